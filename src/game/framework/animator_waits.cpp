@@ -1,0 +1,26 @@
+#include "game/framework/animator_waits.h"
+
+namespace kestrum {
+
+bool AnimationWait::KeepWaiting() {
+  if (!animator) return false;
+  const Animator::StateInfo state = animator->CurrentState(layerIndex);
+  if (!isWait) return !IsReached(state.normalizedTime);
+  isWait = state.name != animationName;
+  return true;
+}
+
+WaitForAnimationToFinish AnimatorExt::PlayAndWait(Animator& animator,
+                                                  const std::string& animationName, int layer) {
+  animator.Play(animationName, layer);
+  return {animator, animationName, layer};
+}
+
+WaitForAnimationToFinish AnimatorExt::SetTriggerAndWait(Animator& animator,
+                                                        const std::string& animationName,
+                                                        int layer) {
+  animator.SetTrigger(animationName);
+  return {animator, animationName, layer};
+}
+
+}  // namespace kestrum

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/routines/waits.h"
+
+namespace kestrum {
+
+// Waits until it has seen the named state on the layer, and from the next frame on until whatever
+// state is then current has come far enough. It also ends when the animator is destroyed.
+class AnimationWait : public CustomWait {
+ public:
+  AnimationWait(Animator& watched, std::string stateName, int layer)
+      : animationName(std::move(stateName)), animator(watched), layerIndex(layer) {}
+
+  bool KeepWaiting() final;
+
+ private:
+  virtual bool IsReached(float normalizedTime) const = 0;
+
+  std::string animationName;
+  Ref<Animator> animator;
+  int layerIndex;
+  bool isWait = true;
+};
+
+class WaitForAnimationToStart final : public AnimationWait {
+  using AnimationWait::AnimationWait;
+  bool IsReached(float normalizedTime) const override { return normalizedTime > 0; }
+};
+
+class WaitForAnimationToFinish final : public AnimationWait {
+  using AnimationWait::AnimationWait;
+  bool IsReached(float normalizedTime) const override { return normalizedTime >= 1; }
+};
+
+struct AnimatorExt {
+  static WaitForAnimationToFinish PlayAndWait(Animator& animator, const std::string& animationName,
+                                              int layer);
+  // The trigger has the name of the state that it leads to.
+  static WaitForAnimationToFinish SetTriggerAndWait(Animator& animator,
+                                                    const std::string& animationName, int layer);
+};
+
+}  // namespace kestrum

@@ -1,0 +1,33 @@
+#include "game/framework/game_controller.h"
+
+#include "engine/host/application.h"
+#include "engine/host/haptics.h"
+#include "engine/scene/node.h"
+#include "game/profile/heart_game.h"
+#include "game/profile/use_profile.h"
+
+namespace kestrum {
+namespace {
+
+constexpr int kFrameRate = 60;
+
+}  // namespace
+
+void GameController::Created() {
+  instance = this;
+  // First, so that a manager that fails to start does not cost the game its hub.
+  GetNode().KeepAcrossScenes();
+  Init();
+}
+
+void GameController::Init() {
+  Application::Current().targetFrameRate = kFrameRate;
+  SetUp();
+}
+
+void GameController::SetUp() {
+  Haptics::SetEnabled(UseProfile::OnVibration());
+  heartGame->Init();
+}
+
+}  // namespace kestrum
