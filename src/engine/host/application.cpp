@@ -5,6 +5,7 @@
 #include "engine/routines/scheduler.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/streams/subscription.h"
 #include "engine/time/time.h"
 #include "engine/tweens/tween.h"
 #include "engine/ui/layout.h"
@@ -60,6 +61,7 @@ void Application::RunFrame() {
   world.RunStarted();
   world.RunUpdates();
   scheduler.Resume(Scheduler::Phase::AfterUpdate);
+  SubscriptionState::AdvanceAll();
   Tween::AdvanceAll();
   LayoutController::ArrangeAll();
   if (host.WantsPicture()) host.Present(Stage::Paint());
