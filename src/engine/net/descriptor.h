@@ -1,0 +1,24 @@
+#pragma once
+
+#include <unistd.h>
+
+namespace kestrum {
+
+// Owns a file or socket descriptor. False when the call that should have made it failed.
+class Descriptor {
+ public:
+  explicit Descriptor(int opened) : number(opened) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (number >= 0) close(number);
+  }
+
+  explicit operator bool() const { return number >= 0; }
+  int operator*() const { return number; }
+
+ private:
+  int number;
+};
+
+}  // namespace kestrum
