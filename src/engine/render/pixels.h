@@ -1,7 +1,10 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +31,12 @@ inline constexpr int kMaxPictureSide = 4096;
 // Alpha comes as stored, not premultiplied. Throws std::runtime_error for anything but a whole PNG
 // of at most kMaxPictureSide a side. Safe on any thread, and with bytes from anywhere.
 Pixels DecodePng(std::string_view png);
+
+// What DecodePng would give, from the first kPngHeaderSize bytes alone. Throws as it does.
+inline constexpr int kPngHeaderSize = 24;
+glm::ivec2 PngSize(std::string_view png);
+
+std::string EncodePng(const Pixels& picture);
 
 // Throws std::runtime_error when the file can't be written.
 void SavePng(const Pixels& picture, const std::filesystem::path& file);
