@@ -53,7 +53,9 @@ void Texture::Prepare() {
   levels.push_back(std::move(full));
   if (levels[0].channels == 1) return;
   Premultiply(levels[0]);
-  for (int i = 0; i < kHalvings; ++i) levels.push_back(Halved(levels.back()));
+  for (int i = 0; i < kHalvings && std::max(width, height) >> i > 1; ++i) {
+    levels.push_back(Halved(levels.back()));
+  }
 }
 
 std::vector<Pixels> Texture::TakeLevels() {

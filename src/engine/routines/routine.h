@@ -67,6 +67,7 @@ class [[nodiscard]] Routine {
 
  private:
   friend class RoutineState;
+  friend class Scheduler;
   using Frame = std::coroutine_handle<promise_type>;
 
   explicit Routine(Frame made) : frame(made) {}

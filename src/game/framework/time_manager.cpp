@@ -90,11 +90,11 @@ std::string TimeManager::ShowTime3(int64_t remainingTime) {
 void TimeManager::ShowTime(Text& text, int64_t remainingTime) {
   const Countdown left(remainingTime);
   if (left.total < kMinute) {
-    text.SetText(std::to_string(left.seconds));
+    text.text = std::to_string(left.seconds);
   } else if (left.total < kHour) {
-    text.SetText(fmt::format("{}:{:02}", left.minutes, left.seconds));
+    text.text = fmt::format("{}:{:02}", left.minutes, left.seconds);
   } else if (left.total < kDay) {
-    text.SetText(ShowTime2(left.total));
+    text.text = ShowTime2(left.total);
   }
 }
 
@@ -113,7 +113,7 @@ void TimeManager::ShowTimeTextOptimal(float& remainingTime, float& timer, Text& 
   remainingTime -= Time::RealDelta();
   timer += Time::RealDelta();
   if (timer < (remainingTime > kDay ? kHour : 1.0f)) return;
-  textShow.SetText(ShowTime(static_cast<int64_t>(remainingTime)));
+  textShow.text = ShowTime(static_cast<int64_t>(remainingTime));
   timer = 0;
 }
 

@@ -1,0 +1,33 @@
+#include "engine/assets/assets.h"
+
+#include <stdexcept>
+
+#include "engine/core/files.h"
+#include "engine/host/application.h"
+
+namespace kestrum {
+
+std::filesystem::path Assets::File(std::string_view relativePath) {
+  std::filesystem::path file = Application::Current().Options().assetFolder / relativePath;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
+    throw std::runtime_error(file.string() + " is missing; run scripts/build");
+  }
+  return file;
+}
+
+std::string Assets::Read(std::string_view relativePath) {
+  const std::filesystem::path file = File(relativePath);
+  if (auto bytes = ReadFile(file)) return std::move(*bytes);
+  throw std::runtime_error(file.string() + " can't be read; check its permissions");
+}
+
+SpritePtr Assets::GetSprite(std::string_view name) {
+  const auto texture = std::make_shared<Texture>(1, 1, [] {
+    return Pixels{1, 1, 4, {200, 120, 90, 255}};
+  });
+  return std::make_shared<Sprite>(
+      Sprite{std::string(name), texture, {Vec2(0), Vec2(1)}, Vec2(100)});
+}
+
+}  // namespace kestrum

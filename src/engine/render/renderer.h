@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/draw_list.h"
+
+namespace kestrum {
+
+// Draws with OpenGL ES 3.0. Its context must be current from construction to destruction.
+// Throws std::runtime_error when a shader or a texture can't be loaded.
+class Renderer {
+ public:
+  Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  ~Renderer();
+
+  // Fills `viewport`, in the pixels of the current framebuffer, and blacks out the rest.
+  void Draw(const DrawList& picture, const Rect& viewport);
+
+  // Draws off screen, at the picture's own size.
+  Pixels Capture(const DrawList& picture);
+
+ private:
+  struct Uploaded {
+    unsigned name = 0;
+    int version = -1;
+  };
+
+  void Use(const DrawList::Style& style, Vec2 screen);
+  unsigned Program(const std::string& fragmentFile);
+  void Bind(Texture& texture);
+  void ForgetDeadTextures();
+
+  unsigned vertexArray = 0;
+  unsigned vertexBuffer = 0;
+  std::map<std::string, unsigned> programs;
+  std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> textures;
+};
+
+}  // namespace kestrum

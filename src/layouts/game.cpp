@@ -1,0 +1,29 @@
+#include "layouts/game.h"
+
+#include "engine/scene/scenes.h"
+#include "layouts/widgets.h"
+
+namespace kestrum {
+
+void LaunchGame(const Settings& settings) {
+  Settings::Current() = settings;
+  Scenes::Register("LoadingScene", [] {
+    Node& canvas = AddCameraCanvas("Canvas", AddCamera());
+    AddBackground(canvas, "bg_home");
+    AddImage(canvas, "Logo", "logo", At(kTop, {0, -400}));
+    AddLabel(canvas, "Text", "Đang tải… The quick brown fox jumps over the lazy dog 0123",
+             kBodyText, At(kCenter, {0, 100}, {700, 200}));
+    ScrollView& row =
+        AddScrollView(canvas, "Row", Axis::Horizontal, At(kBottom, {0, 400}, {1000, 200}));
+    auto& grid = AddFittedGrid(*row.content, {320, 140}, 0);
+    grid.spacing = {20, 0};
+    for (int i = 0; i < 8; ++i) {
+      Button& button =
+          AddTextButton(*row.content, "Button", "Level " + std::to_string(i), "btn_green", {});
+      button.onClick.Connect(button, [i] { Log::Info("Clicked {}", i); });
+    }
+  });
+  Scenes::Load("LoadingScene");
+}
+
+}  // namespace kestrum

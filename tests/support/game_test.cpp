@@ -1,0 +1,55 @@
+#include "support/game_test.h"
+
+// Graphics drivers keep memory to the end of the process, and are unloaded before the report.
+// NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming)
+extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\n"; }
+
+namespace kestrum {
+
+using namespace std::chrono_literals;
+
+GameTest::GameTest() {
+  host.utcOffset = 7h;
+  host.deviceTime = host.trustedTime = std::chrono::sys_days(2024y / 1 / 15) + 5h;
+  line.app.dataFolder = data.Path();
+  Restart();
+}
+
+GameTest::~GameTest() {
+  game.reset();
+  Forget();
+}
+
+void GameTest::Launch() {
+  game->Launch(line.settings);
+  Step();
+}
+
+void GameTest::Restart() {
+  game.reset();
+  game.emplace(host, line.app, transcript);
+}
+
+std::vector<std::string> GameTest::Logged(std::optional<LogLevel> level) const {
+  std::vector<std::string> texts;
+  for (LogLine& logged : transcript.Lines()) {
+    if (!level || logged.level == level) texts.push_back(std::move(logged.text));
+  }
+  return texts;
+}
+
+int GameTest::TimesPlayed(const std::string& clip) const {
+  return static_cast<int>(std::ranges::count(transcript.sounds, clip));
+}
+
+std::vector<std::string> GameTest::TakeExceptions() {
+  auto exceptions = Logged(LogLevel::Exception);
+  transcript.TakeLines();
+  transcript.sounds.clear();
+  host.impacts.clear();
+  return exceptions;
+}
+
+void GameTest::Forget() { EXPECT_THAT(TakeExceptions(), testing::IsEmpty()); }
+
+}  // namespace kestrum
