@@ -55,8 +55,9 @@ void Mixer::Start(ObjectId channel, const ChannelSettings& settings, Waveform wa
     if (oldest == voices.end()) return;
     voices.erase(oldest);
   }
-  voices.push_back(
-      {channel, settings, std::move(wave), loop, settings.paused ? 0 : settings.volume});
+  // A one-shot begins in silence, but a loop begins under the ring of its own end.
+  const float gain = loop || settings.paused ? 0 : settings.volume;
+  voices.push_back({channel, settings, std::move(wave), loop, gain});
 }
 
 void Mixer::Adjust(ObjectId channel, const ChannelSettings& settings) {
