@@ -1,19 +1,23 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <string>
 #include <string_view>
-#include <variant>
 
 #include "engine/core/app_local.h"
+#include "engine/prefs/preference_file.h"
 
 namespace kestrum {
 
-// Small values by key that last from one run to the next.
+// Small values by key that last from one run to the next. The file is read once; after that, reads
+// come from memory.
 class PreferenceStore {
  public:
-  using Value = std::variant<int32_t, float, std::string>;
+  using Value = PrefValue;
+
+  // In the running Application's data folder.
+  PreferenceStore();
+  explicit PreferenceStore(const std::filesystem::path& folder);
+  // Tries a failed save once more.
+  ~PreferenceStore();
 
   // A key that is missing, or holds another type, reads as the fallback.
   int32_t GetInt(std::string_view key, int32_t fallback = 0) const { return Get(key, fallback); }
@@ -25,17 +29,16 @@ class PreferenceStore {
   void SetFloat(std::string_view key, float value) { Set(key, value); }
   void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
 
-  // Null when the key is missing.
-  const Value* Find(std::string_view key) const {
-    const auto found = values.find(key);
-    return found == values.end() ? nullptr : &found->second;
-  }
-  void Set(std::string_view key, Value value) { values[std::string(key)] = std::move(value); }
+  // Null when the key is missing. Reads a text without copying it.
+  const Value* Find(std::string_view key) const;
+  void Set(std::string_view key, Value value);
   bool Has(std::string_view key) const { return Find(key) != nullptr; }
-  void Delete(std::string_view key) { values.erase(std::string(key)); }
+  void Delete(std::string_view key);
+  void DeleteAll();
 
-  // Makes every change so far durable, all or none.
-  void Save() {}
+  // Makes every change so far durable, all or none, and leaves other keys as they are in the file.
+  // A failure is logged and gives false; the changes then wait for the next save.
+  bool Save();
 
  private:
   template <class T>
@@ -44,7 +47,10 @@ class PreferenceStore {
     return value ? *value : fallback;
   }
 
-  std::map<std::string, Value, std::less<>> values;
+  PreferenceFile file;
+  PrefValues values;
+  PrefChanges changes;
+  bool lastSaveFailed = false;
 };
 
 // The store in the running Application's data folder.
