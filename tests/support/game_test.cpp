@@ -1,5 +1,7 @@
 #include "support/game_test.h"
 
+#include <thread>
+
 // Graphics drivers keep memory to the end of the process, and are unloaded before the report.
 // NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming)
 extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\n"; }
@@ -28,6 +30,16 @@ void GameTest::Launch() {
 void GameTest::Restart() {
   game.reset();
   game.emplace(host, line.app, transcript);
+}
+
+bool GameTest::AwaitOutside(const std::function<bool()>& done) {
+  const auto giveUp = std::chrono::steady_clock::now() + 30s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(4ms);
+    Step();
+  }
+  return true;
 }
 
 std::vector<std::string> GameTest::Logged(std::optional<LogLevel> level) const {

@@ -28,6 +28,9 @@ class GameTest : public testing::Test, public Player {
   }
 
   void Step(double seconds = 0) override { game->Step(seconds); }
+  // For what a server or a thread does in its own time: runs frames, a few times faster than the
+  // machine's clock, until `done`. False when it has given up.
+  bool AwaitOutside(const std::function<bool()>& done);
 
   // The texts logged so far, at that level or at any.
   std::vector<std::string> Logged(std::optional<LogLevel> level = std::nullopt) const;
