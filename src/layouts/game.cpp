@@ -1,6 +1,8 @@
 #include "layouts/game.h"
 
 #include "engine/scene/scenes.h"
+#include "game/framework/application_start.h"
+#include "layouts/hub.h"
 #include "layouts/widgets.h"
 
 namespace kestrum {
@@ -8,6 +10,7 @@ namespace kestrum {
 void LaunchGame(const Settings& settings) {
   Settings::Current() = settings;
   Scenes::Register("LoadingScene", [] {
+    BuildHub();
     Node& canvas = AddCameraCanvas("Canvas", AddCamera());
     AddBackground(canvas, "bg_home");
     AddImage(canvas, "Logo", "logo", At(kTop, {0, -400}));
@@ -23,6 +26,7 @@ void LaunchGame(const Settings& settings) {
       button.onClick.Connect(button, [i] { Log::Info("Clicked {}", i); });
     }
   });
+  ApplicationStart::OnStartBeforeSceneLoad();
   Scenes::Load("LoadingScene");
 }
 

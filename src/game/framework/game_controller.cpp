@@ -3,6 +3,7 @@
 #include "engine/host/application.h"
 #include "engine/host/haptics.h"
 #include "engine/scene/node.h"
+#include "engine/ui/scene_fade.h"
 #include "game/profile/heart_game.h"
 #include "game/profile/use_profile.h"
 
@@ -10,6 +11,7 @@ namespace kestrum {
 namespace {
 
 constexpr int kFrameRate = 60;
+constexpr float kFadeRate = 2;
 
 }  // namespace
 
@@ -28,6 +30,10 @@ void GameController::Init() {
 void GameController::SetUp() {
   Haptics::SetEnabled(UseProfile::OnVibration());
   heartGame->Init();
+}
+
+void GameController::LoadScene(const std::string& sceneName) {
+  SceneFade::To(sceneName, kBlack, kFadeRate);
 }
 
 }  // namespace kestrum
