@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "game/framework/application_start.h"
 #include "layouts/hub.h"
+#include "layouts/showcase.h"
 #include "layouts/widgets.h"
 
 namespace kestrum {
@@ -11,6 +12,7 @@ void LaunchGame(const Settings& settings) {
   Settings::Current() = settings;
   Scenes::Register("LoadingScene", [] {
     BuildHub();
+    if (Settings::Current().showcase) BuildShowcase();
     Node& canvas = AddCameraCanvas("Canvas", AddCamera());
     AddBackground(canvas, "bg_home");
     AddImage(canvas, "Logo", "logo", At(kTop, {0, -400}));
