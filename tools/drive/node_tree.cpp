@@ -4,8 +4,8 @@
 
 #include "engine/core/type_name.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/stage.h"
 #include "engine/ui/text.h"
@@ -60,7 +60,7 @@ nlohmann::json DescribeNode(const Node& node) {
     if (image->filled) entry["fill"] = Tidy(image->fillAmount);
   }
   if (const auto* label = node.Get<Text>()) entry["text"] = label->text;
-  if (const auto* button = node.Get<Button>()) entry["interactable"] = button->IsInteractable();
+  if (const auto* control = node.Get<Control>()) entry["interactable"] = control->IsInteractable();
   if (const auto* canvas = node.Get<Canvas>()) entry["order"] = canvas->sorting.order;
   return entry;
 }

@@ -1,39 +1,16 @@
 #pragma once
 
 #include "engine/core/signal.h"
-#include "engine/scene/node.h"
-#include "engine/ui/draw_state.h"
-#include "engine/ui/pointer_events.h"
+#include "engine/ui/control.h"
 
 namespace kestrum {
 
-// Needs a raycast target on its node or below it. All of that sinks while the button is held, and
-// turns dull while it is not interactable.
-class Button : public Component, public PressHandler, public DrawModifier {
+class Button : public Control {
  public:
-  // Its own switch, and those of the canvas groups around it.
-  bool IsInteractable() const;
-
-  void OnPointerDown(const PointerEvent& event) override;
-  void OnPointerUp(const PointerEvent& event) override;
-  void OnPointerClick(const PointerEvent& event) override;
-  void Modify(DrawState& state) const override;
-
   Signal<> onClick;
-  bool interactable = true;
-  // Off for a button that is only an area to tap.
-  bool showsState = true;
-
- protected:
-  void Disabled() override { held = false; }
 
  private:
-  void SetHeld(bool value);
-  // From 0 at rest to 1 when fully pressed.
-  float Sunk() const;
-
-  bool held = false;
-  double changedAt = -1;
+  void Clicked() override { onClick.Emit(); }
 };
 
 }  // namespace kestrum

@@ -1,4 +1,4 @@
-#include "engine/ui/button.h"
+#include "engine/ui/control.h"
 
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
@@ -13,7 +13,7 @@ constexpr Color kDisabledTint{0.66f, 0.66f, 0.68f, 1};
 
 }  // namespace
 
-bool Button::IsInteractable() const {
+bool Control::IsInteractable() const {
   for (const Node* above = &GetNode(); above; above = above->Parent()) {
     const auto* group = above->Get<CanvasGroup>();
     if (group && !group->interactable) return false;
@@ -21,15 +21,15 @@ bool Button::IsInteractable() const {
   return interactable;
 }
 
-void Button::OnPointerDown(const PointerEvent&) { SetHeld(IsInteractable()); }
+void Control::OnPointerDown(const PointerEvent&) { SetHeld(IsInteractable()); }
 
-void Button::OnPointerUp(const PointerEvent&) { SetHeld(false); }
+void Control::OnPointerUp(const PointerEvent&) { SetHeld(false); }
 
-void Button::OnPointerClick(const PointerEvent&) {
-  if (IsInteractable()) onClick.Emit();
+void Control::OnPointerClick(const PointerEvent&) {
+  if (IsInteractable()) Clicked();
 }
 
-void Button::Modify(DrawState& state) const {
+void Control::Modify(DrawState& state) const {
   if (!state.painting || !showsState) return;
   if (!interactable) state.tint *= kDisabledTint;
   const float sunk = Sunk();
@@ -42,13 +42,13 @@ void Button::Modify(DrawState& state) const {
       glm::translate(glm::scale(glm::translate(state.worldToScreen, center), scale), -center);
 }
 
-void Button::SetHeld(bool value) {
+void Control::SetHeld(bool value) {
   if (held == value) return;
   held = value;
   changedAt = Time::Real();
 }
 
-float Button::Sunk() const {
+float Control::Sunk() const {
   const float progress = Clamp01(static_cast<float>(Time::Real() - changedAt) / kSinkSeconds);
   return held ? progress : 1 - progress;
 }
