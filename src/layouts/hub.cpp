@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/assets/assets.h"
+#include "game/presentation/music_manager_game_base.h"
 #include "game/profile/data_contain.h"
 #include "game/profile/heart_game.h"
 #include "game/profile/use_profile.h"
@@ -29,6 +30,18 @@ constexpr std::pair<GiftType, const char*> kGiftIcons[] = {
     {GiftType::Hint_Booster, "gift_hint"},
 };
 
+constexpr struct {
+  NameMusic name;
+  const char* clip;
+  float coolDown;
+} kNamedClips[] = {
+    {NameMusic::Fly, "fly", 0.2f},
+    {NameMusic::FlyOut, "fly_out", 0.2f},
+    {NameMusic::Idle, "idle", 3},
+    {NameMusic::Beep, "beep", 0.1f},
+    {NameMusic::Friction, "friction", 0.3f},
+};
+
 DataContain& BuildTables(Node& node) {
   auto& tables = node.Add<DataContain>();
   for (const auto& [type, icon] : kGiftIcons) {
@@ -43,6 +56,24 @@ DataContain& BuildTables(Node& node) {
   return tables;
 }
 
+MusicManagerGameBase& BuildSounds(Node& node) {
+  auto& sounds = node.Add<MusicManagerGameBase>();
+  sounds.effectSource = node.AddChild("effectSource").Add<AudioSource>();
+  sounds.musicSource = node.AddChild("musicSource").Add<AudioSource>();
+  sounds.musicSource->loop = true;
+  sounds.soundUISource = node.AddChild("soundUISource").Add<AudioSource>();
+  sounds.winMusic = AudioClip::Load("win");
+  sounds.loseMusic = AudioClip::Load("lose");
+  sounds.bgMusic = AudioClip::Load("music");
+  sounds.clickSound = AudioClip::Load("click");
+  sounds.startLevel = AudioClip::Load("level_start");
+  for (const auto& [name, clip, coolDown] : kNamedClips) {
+    sounds.clips[name] = {
+        .name = name, .spaceDelayTime = coolDown, .audioClip = AudioClip::Load(clip)};
+  }
+  return sounds;
+}
+
 }  // namespace
 
 GameController& BuildHub() {
@@ -50,6 +81,7 @@ GameController& BuildHub() {
   auto& hub = node.Add<GameController>();
   hub.useProfile = node.AddChild("useProfile").Add<UseProfile>();
   hub.dataContain = BuildTables(node.AddChild("dataContain"));
+  hub.musicManager = BuildSounds(node.AddChild("musicManager"));
   hub.heartGame = node.AddChild("heartGame").Add<HeartGame>();
   return hub;
 }

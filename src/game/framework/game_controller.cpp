@@ -4,6 +4,7 @@
 #include "engine/host/haptics.h"
 #include "engine/scene/node.h"
 #include "engine/ui/scene_fade.h"
+#include "game/presentation/music_manager_game_base.h"
 #include "game/profile/heart_game.h"
 #include "game/profile/use_profile.h"
 
@@ -28,6 +29,7 @@ void GameController::Init() {
 }
 
 void GameController::SetUp() {
+  musicManager->Init();
   Haptics::SetEnabled(UseProfile::OnVibration());
   heartGame->Init();
 }

@@ -3,6 +3,8 @@
 #include "engine/core/app_local.h"
 #include "engine/host/haptics.h"
 #include "engine/prefs/preference_store.h"
+#include "game/framework/game_controller.h"
+#include "game/presentation/music_manager_game_base.h"
 
 namespace kestrum {
 namespace {
@@ -14,6 +16,16 @@ AppLocal<int> adsInPlay;
 }  // namespace
 
 void UseProfile::ApplyVibration(bool on) { Haptics::SetEnabled(on); }
+
+// Before the hub stands there is nothing to tell: its sound manager reads the switches as it
+// starts.
+void UseProfile::ApplySound(bool on) {
+  if (const auto hub = GameController::Instance()) hub->musicManager->ApplySoundSwitch(on);
+}
+
+void UseProfile::ApplyMusic(bool on) {
+  if (const auto hub = GameController::Instance()) hub->musicManager->ApplyMusicSwitch(on);
+}
 
 int UseProfile::NumberOfAdsInPlay() { return *adsInPlay; }
 

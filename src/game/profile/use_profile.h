@@ -15,6 +15,8 @@ class UseProfile final : public Component {
   static constexpr std::chrono::days kYesterday{1};
 
   static void ApplyVibration(bool on);
+  static void ApplySound(bool on);
+  static void ApplyMusic(bool on);
 
  public:
   // --- Levels
@@ -73,8 +75,8 @@ class UseProfile final : public Component {
   // --- Settings
 
   KESTRUM_STORED(OnVibration, StoredSwitch{"ONOFF_VIBRATION", true, ApplyVibration});
-  KESTRUM_STORED(OnSound, StoredSwitch{"ONOFF_SOUND", true});
-  KESTRUM_STORED(OnMusic, StoredSwitch{"ONOFF_MUSIC", true});
+  KESTRUM_STORED(OnSound, StoredSwitch{"ONOFF_SOUND", true, ApplySound});
+  KESTRUM_STORED(OnMusic, StoredSwitch{"ONOFF_MUSIC", true, ApplyMusic});
 
   // --- The player's history
 
