@@ -4,12 +4,14 @@
 #include "game/framework/application_start.h"
 #include "layouts/hub.h"
 #include "layouts/showcase.h"
+#include "layouts/texts.h"
 #include "layouts/widgets.h"
 
 namespace kestrum {
 
 void LaunchGame(const Settings& settings) {
   Settings::Current() = settings;
+  RegisterTexts();
   Scenes::Register("LoadingScene", [] {
     BuildHub();
     if (Settings::Current().showcase) BuildShowcase();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kestrum {
+
+// Makes assets/Localization.csv loadable from Resources.
+void RegisterTexts();
+
+}  // namespace kestrum
