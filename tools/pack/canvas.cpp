@@ -60,6 +60,11 @@ void Canvas::Trace(const Rect& rect, float cornerRadius) {
   cairo_close_path(Pen());
 }
 
+void Canvas::Clip(const Rect& rect) {
+  Trace(rect);
+  cairo_clip(Pen());
+}
+
 Cutout Canvas::Cut() {
   cairo_surface_flush(Surface());
   const std::vector<uint32_t> clearRow(size.x);

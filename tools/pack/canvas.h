@@ -30,6 +30,8 @@ class Canvas {
   void Fill(Color color);
   // Makes a rectangle the pen's path.
   void Trace(const Rect& rect, float cornerRadius = 0);
+  // Nothing is drawn outside `rect` from now on.
+  void Clip(const Rect& rect);
 
   Pixels ToPixels() const { return Copy({0, 0}, size); }
   // Takes what has been drawn, with one clear pixel around it so that its edge filters smoothly,

@@ -10,26 +10,22 @@ namespace {
 // Leaves room for the gaps that packing makes.
 constexpr size_t kPixelBudget = AssetBundle::kMaxPixels * 6 / 10;
 constexpr float kDensities[] = {1, 0.75f, 0.5f, 0.25f, 0.125f, 0.05f};
+// In board units; a whole number of pixels at every density.
+constexpr float kBleed = 80;
 
 Vec2 FromCenter(Vec2 fromTopLeft) { return (fromTopLeft - kBoardSize / 2.0f) * Vec2(1, -1); }
 
 class Cutter {
  public:
   Cutter(const SvgDocument& source, const Picture& parts, float pixelsPerUnit)
-      : document(source),
-        picture(parts),
-        density(pixelsPerUnit),
-        painter(source),
-        canvas(glm::round(kBoardSize * density)) {}
+      : document(source), picture(parts), density(pixelsPerUnit), painter(source) {}
 
   // Nothing when the sprites outgrow the budget.
   std::optional<LevelArt> Cut() {
     for (const Picture::Bone& bone : picture.bones) {
       art.pivots.push_back(bone.pivot ? FromCenter(*bone.pivot) : Vec2(0));
     }
-    canvas.Fill(kPaper);
-    CutSlices("backdrop", picture.backdrop, 0);
-    art.backdrop = art.slots;
+    CutBackdrop();
     for (const auto& layer : picture.layers) {
       art.layers.emplace_back();
       for (const Picture::Piece& piece : layer) {
@@ -41,8 +37,37 @@ class Cutter {
   }
 
  private:
+  using Placement = LevelArt::Placement;
+
+  // A canvas of the board and `bleed` more on every side.
+  struct Sheet {
+    Sheet(float margin, float density)
+        : bleed(margin), canvas(glm::round((kBoardSize + 2 * bleed) * density)) {}
+
+    float bleed;
+    Canvas canvas;
+  };
+
+  void CutBackdrop() {
+    board.canvas.Fill(kPaper);
+    board.canvas.Clip({picture.area.min * density, picture.area.max * density});
+    const bool fillsBoard = glm::distance(picture.area.Size(), kBoardSize) < 1;
+    Sheet wide(kBleed, density);
+    for (const Picture::Slice& slice : picture.backdrop) {
+      const auto still = CutSlice("backdrop", slice, 0);
+      if (!still) continue;
+      art.backdrop.push_back(*still);
+      // A part that the board's edge cuts off would show the cut as it moves.
+      const Vec2 reach = glm::abs(still->center) + art.sprites.back().size / 2.0f;
+      const bool isCutOff = glm::any(glm::greaterThan(reach + 0.5f, kBoardSize / 2.0f));
+      if (slice.bone != 0 && isCutOff && fillsBoard) {
+        art.slots.back() = CutSprite(wide, still->sprite + "+", slice).value_or(*still);
+      }
+    }
+  }
+
   void CutPiece(const Picture::Piece& piece) {
-    const auto whole = CutSprite(piece.id, {{piece.id}, piece.bone});
+    const auto whole = CutSprite(board, piece.id, {{piece.id}, piece.bone});
     if (!whole) {
       document.Reject(picture.bones[piece.bone].element,
                       "draws nothing on the board; give it a visible shape, or remove it");
@@ -50,32 +75,33 @@ class Cutter {
     art.layers.back().push_back(*whole);
     SetDefaultPivot(*whole);
     if (piece.slices.empty()) art.slots.push_back(*whole);
-    CutSlices(piece.id, piece.slices, piece.bone);
+    for (const Picture::Slice& slice : piece.slices) CutSlice(piece.id, slice, piece.bone);
   }
 
-  void CutSlices(const std::string& owner, const std::vector<Picture::Slice>& slices, int ownBone) {
-    for (const Picture::Slice& slice : slices) {
-      if (pixels > kPixelBudget) return;
-      // No id holds a #, and no two slots have the same number.
-      const auto placed = CutSprite(fmt::format("{}#{}", owner, art.slots.size()), slice);
-      if (!placed) continue;
-      art.slots.push_back(*placed);
-      if (slice.bone != ownBone) SetDefaultPivot(*placed);
-    }
+  // Gives it the next slot.
+  std::optional<Placement> CutSlice(const std::string& owner, const Picture::Slice& slice,
+                                    int ownerBone) {
+    if (pixels > kPixelBudget) return std::nullopt;
+    // No id holds a #, and no two slots have the same number.
+    auto placed = CutSprite(board, fmt::format("{}#{}", owner, art.slots.size()), slice);
+    if (placed) art.slots.push_back(*placed);
+    if (placed && slice.bone != ownerBone) SetDefaultPivot(*placed);
+    return placed;
   }
 
-  std::optional<LevelArt::Placement> CutSprite(const std::string& name,
-                                               const Picture::Slice& slice) {
-    const Rect target{picture.area.min * density, picture.area.max * density};
-    for (const std::string& id : slice.ids) painter.Paint(canvas, target, id);
-    Cutout cutout = canvas.Cut();
+  std::optional<Placement> CutSprite(Sheet& sheet, const std::string& name,
+                                     const Picture::Slice& slice) {
+    const Rect target =
+        Rect::FromSize((picture.area.min + sheet.bleed) * density, picture.area.Size() * density);
+    for (const std::string& id : slice.ids) painter.Paint(sheet.canvas, target, id);
+    Cutout cutout = sheet.canvas.Cut();
     if (cutout.bounds.IsEmpty()) return std::nullopt;
     pixels += Footprint(cutout.pixels);
     art.sprites.push_back({name, std::move(cutout.pixels), cutout.bounds.Size() / density});
-    return LevelArt::Placement{name, FromCenter(cutout.bounds.Center() / density), slice.bone};
+    return Placement{name, FromCenter(cutout.bounds.Center() / density - sheet.bleed), slice.bone};
   }
 
-  void SetDefaultPivot(const LevelArt::Placement& placed) {
+  void SetDefaultPivot(const Placement& placed) {
     if (!picture.bones[placed.bone].pivot) art.pivots[placed.bone] = placed.center;
   }
 
@@ -83,7 +109,7 @@ class Cutter {
   const Picture& picture;
   const float density;
   SvgPainter painter;
-  Canvas canvas;
+  Sheet board{0, density};
   LevelArt art;
   size_t pixels = 0;
 };

@@ -108,8 +108,7 @@ class Preview {
     cairo_show_text(pen, panel.label.c_str());
 
     cairo_save(pen);
-    sheet->Trace(panel.place);
-    cairo_clip(pen);
+    sheet->Clip(panel.place);
     const Vec2 scale = panel.place.Size() / panel.extent;
     cairo_translate(pen, panel.place.Center().x, panel.place.Center().y);
     cairo_scale(pen, scale.x, -scale.y);

@@ -133,8 +133,6 @@ void SvgPainter::Paint(Canvas& canvas, const Rect& target, const std::string& id
   const std::string fragment = '#' + id;
   GError* error = nullptr;
   cairo_save(canvas.Pen());
-  canvas.Trace(target);
-  cairo_clip(canvas.Pen());
   cairo_translate(canvas.Pen(), target.min.x, target.min.y);
   rsvg_handle_render_layer(handle.get(), canvas.Pen(), id.empty() ? nullptr : fragment.c_str(),
                            &viewport, &error);

@@ -46,6 +46,7 @@ class SvgPainter {
   explicit SvgPainter(const SvgDocument& document);
 
   // Stretches the viewBox over `target`. With an id, draws only that element, where it belongs.
+  // What lies outside the viewBox is drawn too, as far as the canvas's clip allows.
   void Paint(Canvas& canvas, const Rect& target, const std::string& id = {}) const;
 
  private:

@@ -15,7 +15,9 @@ std::string DrawThumbnail(const std::filesystem::path& svg) {
   const Vec2 scale = kSize / kBoardSize;
   Canvas square(kSize);
   square.Fill(kPaper);
-  SvgPainter(document).Paint(square, {area.min * scale, area.max * scale});
+  const Rect target{area.min * scale, area.max * scale};
+  square.Clip(target);
+  SvgPainter(document).Paint(square, target);
 
   Canvas rounded(kSize);
   cairo_set_source_surface(rounded.Pen(), square.Surface(), 0, 0);

@@ -22,12 +22,4 @@ std::string Assets::Read(std::string_view relativePath) {
   throw std::runtime_error(file.string() + " can't be read; check its permissions");
 }
 
-SpritePtr Assets::GetSprite(std::string_view name) {
-  const auto texture = std::make_shared<Texture>(1, 1, [] {
-    return Pixels{1, 1, 4, {200, 120, 90, 255}};
-  });
-  return std::make_shared<Sprite>(
-      Sprite{std::string(name), texture, {Vec2(0), Vec2(1)}, Vec2(100)});
-}
-
 }  // namespace kestrum
