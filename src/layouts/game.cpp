@@ -4,6 +4,7 @@
 #include "game/framework/application_start.h"
 #include "layouts/hub.h"
 #include "layouts/showcase.h"
+#include "layouts/skeleton_shaders.h"
 #include "layouts/texts.h"
 #include "layouts/widgets.h"
 
@@ -12,6 +13,7 @@ namespace kestrum {
 void LaunchGame(const Settings& settings) {
   Settings::Current() = settings;
   RegisterTexts();
+  RegisterSkeletonShaders();
   Scenes::Register("LoadingScene", [] {
     BuildHub();
     if (Settings::Current().showcase) BuildShowcase();
