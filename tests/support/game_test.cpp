@@ -2,10 +2,6 @@
 
 #include <thread>
 
-// Graphics drivers keep memory to the end of the process, and are unloaded before the report.
-// NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming)
-extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\n"; }
-
 namespace kestrum {
 
 using namespace std::chrono_literals;

@@ -5,11 +5,6 @@
 
 namespace kestrum {
 
-struct VirtualHost::Offscreen {
-  GlWindow window;
-  Renderer renderer;
-};
-
 VirtualHost::VirtualHost(Vec2 logicalScreen) : screen(logicalScreen) {}
 
 VirtualHost::~VirtualHost() = default;
@@ -20,8 +15,11 @@ void VirtualHost::Skip(Ticks span) {
 }
 
 Pixels VirtualHost::Capture(const DrawList& picture) {
-  if (!offscreen) offscreen = std::make_unique<Offscreen>();
-  return offscreen->renderer.Capture(picture);
+  // One context serves the whole process and is never closed: opening it is slow, and the graphics
+  // driver leaks when it is unloaded.
+  [[maybe_unused]] static const GlWindow& context = *new GlWindow();
+  if (!renderer) renderer = std::make_unique<Renderer>();
+  return renderer->Capture(picture);
 }
 
 double VirtualHost::AwaitFrame(int /*framesPerSecond*/) {

@@ -9,6 +9,8 @@
 
 namespace kestrum {
 
+class Renderer;
+
 // An outside world made of plain fields, in which every frame lasts a sixtieth of a second.
 class VirtualHost final : public Host {
  public:
@@ -61,10 +63,8 @@ class VirtualHost final : public Host {
   std::vector<Impact> impacts;
 
  private:
-  struct Offscreen;
-
   std::vector<InputEvent> queued;
-  std::unique_ptr<Offscreen> offscreen;
+  std::unique_ptr<Renderer> renderer;
 };
 
 }  // namespace kestrum
