@@ -31,7 +31,7 @@ class SilentOutput final : public AudioOutput {
 };
 
 // The machine's default sound device, suspended; null, with a line in the log, when there is none.
-// This can take seconds, and may be called on any thread.
+// This can take seconds: call it on a thread of its own.
 std::unique_ptr<AudioOutput> OpenDeviceOutput(Mixer& mixer);
 
 // The running Application's mixer. It is silent on virtual time, without a sound device, and

@@ -59,9 +59,13 @@ class DeviceOutput final : public AudioOutput {
 
 std::unique_ptr<AudioOutput> OpenDeviceOutput(Mixer& mixer) {
   auto output = std::make_unique<DeviceOutput>(mixer);
-  if (output->IsOpen()) return output;
-  Log::Info("No sound device, so the game runs silently: {}", SDL_GetError());
-  return nullptr;
+  if (!output->IsOpen()) {
+    Log::Info("No sound device, so the game runs silently: {}", SDL_GetError());
+    output.reset();
+  }
+  // SDL frees its error buffer by itself only on threads that it started.
+  SDL_TLSCleanup();
+  return output;
 }
 
 }  // namespace kestrum
