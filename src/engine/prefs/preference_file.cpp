@@ -109,6 +109,19 @@ class PreferenceFile::Database {
     Check(Handle(), sqlite3_exec(Handle(), sql, nullptr, nullptr, nullptr));
   }
 
+  // A commit then waits for no disk, and still outlives the process.
+  void UseWriteAheadLog(int busyLimitMs) const {
+    constexpr const char* kSql = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
+    constexpr int kPauseMs = 5;
+    // When two copies of the game make this switch at once, SQLite does not wait by itself.
+    for (int waited = 0; waited < busyLimitMs; waited += kPauseMs) {
+      const int result = sqlite3_exec(Handle(), kSql, nullptr, nullptr, nullptr);
+      if (result != SQLITE_BUSY) return Check(Handle(), result);
+      sqlite3_sleep(kPauseMs);
+    }
+    Execute(kSql);
+  }
+
   PrefValues Read() const {
     Statement check(Handle(), "PRAGMA quick_check(1)");
     if (check.NextRow() && check.Text(0) != "ok") {
@@ -199,10 +212,9 @@ bool PreferenceFile::Save(const PrefValues& values, const PrefChanges& changes) 
 void PreferenceFile::Connect(int busyLimitMs) {
   auto opened =
       std::make_unique<Database>(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  opened->UseWriteAheadLog(busyLimitMs);
   sqlite3_busy_timeout(opened->Handle(), busyLimitMs);
-  // With a write-ahead log a commit waits for no disk, and still outlives the process.
   opened->Execute(
-      "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
       "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
   // SQLite settles for reading when it may not write, and would stay that way.
   if (sqlite3_db_readonly(opened->Handle(), "main") != 0) {
