@@ -67,6 +67,10 @@ Vec2 BreakLines(std::string_view text, float limit, Font& font) {
 
 }  // namespace
 
+float Text::PreferredWidth() const {
+  return fontSize * BreakLines(text, std::numeric_limits<float>::max(), AppState<Font>()).x;
+}
+
 void Text::Paint(Painter& painter) const {
   const Rect area = GetNode().LocalRect();
   if (text.empty() || area.IsEmpty()) return;

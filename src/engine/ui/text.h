@@ -10,6 +10,8 @@ namespace kestrum {
 class Text : public Graphic {
  public:
   void Paint(Painter& painter) const override;
+  // Of the longest line, neither wrapped nor shrunk.
+  float PreferredWidth() const;
 
   std::string text;
   float fontSize = 48;
