@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "engine/assets/assets.h"
+#include "game/presentation/money_effect_controller.h"
 #include "game/presentation/music_manager_game_base.h"
 #include "game/profile/data_contain.h"
 #include "game/profile/heart_game.h"
 #include "game/profile/use_profile.h"
+#include "layouts/notices.h"
 
 namespace kestrum {
 namespace {
@@ -79,6 +81,7 @@ MusicManagerGameBase& BuildSounds(Node& node) {
 GameController& BuildHub() {
   Node& node = Node::Create("GameController");
   auto& hub = node.Add<GameController>();
+  hub.moneyEffectController = BuildNotices(node.AddChild("moneyEffectController"));
   hub.useProfile = node.AddChild("useProfile").Add<UseProfile>();
   hub.dataContain = BuildTables(node.AddChild("dataContain"));
   hub.musicManager = BuildSounds(node.AddChild("musicManager"));
