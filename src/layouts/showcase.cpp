@@ -2,10 +2,26 @@
 
 #include "game/framework/game_controller.h"
 #include "game/framework/scene_name.h"
+#include "game/popups/confirm_box.h"
+#include "game/popups/congratulation_box.h"
+#include "game/popups/popup_reward_base.h"
+#include "game/popups/waiting_box.h"
 #include "layouts/showcase_menu.h"
 
 namespace kestrum {
 namespace {
+
+constexpr float kSampleWaitSeconds = 3;
+
+// Grants nothing.
+void ShowSamplePack() {
+  RewardIAPBox::Setup2(true).Show(
+      {{GiftType::Coin, 500}, {GiftType::Hint_Booster, 3}, {GiftType::Heart, 5}});
+}
+
+void AskSampleQuestion() {
+  ConfirmBox::Setup().AddMessageYesNo("Confirm", "Would you like to keep playing?", nullptr);
+}
 
 constexpr ShowcaseEntry kEntries[] = {
     // Shop and economy
@@ -13,6 +29,10 @@ constexpr ShowcaseEntry kEntries[] = {
     // Around a level
 
     // Rewards and messages
+    {"RewardIAPBox", "Pack reward", ShowSamplePack},
+    {"CongratulationBox", "Well done", [] { CongratulationBox::Setup().Show(); }},
+    {"ConfirmBox", "Confirm", AskSampleQuestion},
+    {"WaitingBox", "Waiting", [] { WaitingBox::Setup().ShowWaiting(kSampleWaitSeconds); }},
 
     // Services
 
