@@ -1,0 +1,35 @@
+#include "game/scenes/home_controller.h"
+
+#include <algorithm>
+
+#include "game/profile/unlocked_levels.h"
+#include "game/profile/use_profile.h"
+
+namespace kestrum {
+
+void HomeController::Started() {
+  const std::vector<int> unlockedLevels = UnlockedLevels::Read().value_or(std::vector{1});
+  for (const int level : unlockedLevels) Log::Info("{}", level);
+
+  const int levelBeingPlayed = UseProfile::LevelEggChest();
+  for (const Ref<ButtonLevel> button : lsBtnLevel) {
+    const bool unlocked = std::ranges::count(unlockedLevels, button->idLevel) > 0;
+    button->Init(unlocked);
+    if (!unlocked) continue;
+    Log::Info("1111{}", button->idLevel);
+    if (button->idLevel == levelBeingPlayed) ScrollTo(button->GetNode());
+  }
+  homeScene->Init();
+}
+
+void HomeController::ScrollTo(const Node& button) const {
+  // The buttons have no places before the scene's first layout.
+  LayoutController::ArrangeAll();
+  const Node& content = *levelScroll->content;
+  const float viewHeight = content.Parent()->Size().y;
+  const float travel = content.Size().y - viewHeight;
+  const float viewBottom = button.LocalPosition().y - content.LocalRect().min.y - viewHeight / 2;
+  if (travel > 0) levelScroll->SetVerticalPosition(Clamp01(viewBottom / travel));
+}
+
+}  // namespace kestrum

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kestrum {
+
+void BuildHomeScreen();
+
+}  // namespace kestrum
