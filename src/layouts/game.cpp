@@ -1,5 +1,6 @@
 #include "layouts/game.h"
 
+#include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
 #include "game/framework/application_start.h"
 #include "game/framework/scene_name.h"
@@ -16,6 +17,7 @@
 namespace kestrum {
 
 void LaunchGame(const Settings& settings) {
+  Assets::CheckComplete();
   Settings::Current() = settings;
   RegisterTexts();
   RegisterSkeletonShaders();

@@ -1,11 +1,17 @@
 #include "engine/assets/assets.h"
 
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/files.h"
 #include "engine/host/application.h"
 
 namespace kestrum {
+
+void Assets::CheckComplete() {
+  std::istringstream manifest(Read("manifest.txt"));
+  for (std::string file; std::getline(manifest, file);) File(file);
+}
 
 std::filesystem::path Assets::File(std::string_view relativePath) {
   std::filesystem::path file = Application::Current().Options().assetFolder / relativePath;

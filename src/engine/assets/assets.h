@@ -12,6 +12,9 @@ namespace kestrum {
 // when the thing is not there.
 class Assets {
  public:
+  // For the launch, so that an unfinished build is refused before anything is shown.
+  static void CheckComplete();
+
   static std::filesystem::path File(std::string_view relativePath);
   static std::string Read(std::string_view relativePath);
 

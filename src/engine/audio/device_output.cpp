@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
+#include "engine/host/sdl_subsystem.h"
 
 namespace kestrum {
 namespace {
@@ -25,9 +26,7 @@ void QuietenAlsa() {
 class DeviceOutput final : public AudioOutput {
  public:
   explicit DeviceOutput(Mixer& mixer) {
-    QuietenAlsa();
-    initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!initialised) return;
+    if (!audio.IsRunning()) return;
     const SDL_AudioSpec format{.freq = Mixer::kSampleRate,
                                .format = AUDIO_F32SYS,
                                .channels = 1,
@@ -40,7 +39,6 @@ class DeviceOutput final : public AudioOutput {
   DeviceOutput& operator=(const DeviceOutput&) = delete;
   ~DeviceOutput() override {
     if (IsOpen()) SDL_CloseAudioDevice(device);
-    if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   bool IsOpen() const { return device != 0; }
@@ -51,13 +49,14 @@ class DeviceOutput final : public AudioOutput {
     static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
   }
 
-  bool initialised = false;
+  SdlSubsystem audio{SDL_INIT_AUDIO};
   SDL_AudioDeviceID device = 0;
 };
 
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenDeviceOutput(Mixer& mixer) {
+  QuietenAlsa();
   auto output = std::make_unique<DeviceOutput>(mixer);
   if (!output->IsOpen()) {
     Log::Info("No sound device, so the game runs silently: {}", SDL_GetError());

@@ -11,9 +11,7 @@ namespace {
 constexpr float kShareOfDesktop = 0.9f;
 
 [[noreturn]] void Fail(std::string_view what) {
-  const std::string message = fmt::format("{} ({})", what, SDL_GetError());
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  throw std::runtime_error(message);
+  throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
 }  // namespace
@@ -29,7 +27,7 @@ GlWindow::GlWindow(const std::string& title, Vec2 screen) {
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("can't open the display; check DISPLAY");
+  if (!video.emplace(SDL_INIT_VIDEO).IsRunning()) Fail("can't open the display; check DISPLAY");
 
   SDL_Rect desktop{0, 0, 1280, 720};
   SDL_GetDisplayUsableBounds(0, &desktop);
@@ -41,14 +39,13 @@ GlWindow::GlWindow(const std::string& title, Vec2 screen) {
 GlWindow::GlWindow() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("can't draw off screen; run scripts/setup");
+  if (!video.emplace(SDL_INIT_VIDEO).IsRunning()) Fail("can't draw off screen; run scripts/setup");
   Open("", {16, 16}, SDL_WINDOW_HIDDEN);
 }
 
 GlWindow::~GlWindow() {
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void GlWindow::Open(const std::string& title, glm::ivec2 size, uint32_t flags) {

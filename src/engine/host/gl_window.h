@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/host/sdl_subsystem.h"
 
 struct SDL_Window;
 
@@ -24,6 +26,7 @@ class GlWindow {
  private:
   void Open(const std::string& title, glm::ivec2 size, uint32_t flags);
 
+  std::optional<SdlSubsystem> video;
   SDL_Window* window = nullptr;
   void* context = nullptr;
 };

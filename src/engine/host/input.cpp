@@ -32,7 +32,7 @@ bool Happened(Kind kind, Key key) {
 
 std::optional<Key> KeyNamed(std::string_view name) {
   constexpr std::pair<std::string_view, Key> kKeys[] = {
-      {"space", Key::Space}, {"escape", Key::Escape},       {"enter", Key::Enter},
+      {"space", Key::Space},  {"escape", Key::Escape},       {"enter", Key::Enter},
       {"return", Key::Enter}, {"backspace", Key::Backspace}, {"v", Key::V}};
   const auto lower = [](unsigned char letter) { return std::tolower(letter); };
   for (const auto& [known, key] : kKeys) {

@@ -17,8 +17,6 @@ WindowHost::WindowHost(const std::string& title, Vec2 logicalScreen)
   SDL_GL_SetSwapInterval(1);
 }
 
-WindowHost::~WindowHost() { SDL_QuitSubSystem(SDL_INIT_JOYSTICK); }
-
 void WindowHost::SetIcon(Pixels icon) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       icon.bytes.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -110,7 +108,7 @@ void WindowHost::Present(const DrawList& picture) {
   renderer.Draw(picture, Fitted(size));
   SDL_GL_SwapWindow(window.Handle());
   // Looking for things that rumble is slow, so it waits until the player has something to see.
-  if (!std::exchange(hasPresented, true)) SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+  if (!joysticks) joysticks.emplace(SDL_INIT_JOYSTICK);
 }
 
 Vec2 WindowHost::ToScreen(int windowX, int windowY) const {

@@ -16,7 +16,6 @@ namespace kestrum {
 class WindowHost final : public Host {
  public:
   WindowHost(const std::string& title, Vec2 logicalScreen);
-  ~WindowHost() override;
 
   void SetIcon(Pixels icon);
   bool WasClosed() const { return closed; }
@@ -50,12 +49,12 @@ class WindowHost final : public Host {
   Vec2 screen;
   GlWindow window;
   Renderer renderer;
+  std::optional<SdlSubsystem> joysticks;
   Clock::time_point lastFrame = Clock::now();
   Clock::time_point nextFrame = lastFrame;
   UtcTime bootTime;
   bool minimised = false;
   bool closed = false;
-  bool hasPresented = false;
 };
 
 }  // namespace kestrum
