@@ -16,12 +16,14 @@ constexpr float kWidestRibbon = 680;
 constexpr float kRibbonInset = 110;
 constexpr Insets kRibbonFace{84, 8, 84, 42};
 constexpr float kCloseSize = 116;
+// For what has no panel to set it off from the scene.
+constexpr Color kDeepDim{kDim.r, kDim.g, kDim.b, 0.88f};
 
 // `overhang` is the room needed above the panel.
-Node& BuildOverlay(Node& root, Vec2 size, float overhang) {
+Node& BuildOverlay(Node& root, Vec2 size, float overhang, Color dim) {
   root.SetActive(false);
   MakeOverlayCanvas(root, {SortingLayer::Popup, BoxController::BASE_INDEX_LAYER});
-  AddBlocker(root, "Dim", kDim);
+  AddBlocker(root, "Dim", dim);
 
   // The panel's own scale belongs to the appear animation.
   Node& fit = AddNode(root, "Fit", At(kCenter, {0, kBannerHeight / 2}));
@@ -32,10 +34,10 @@ Node& BuildOverlay(Node& root, Vec2 size, float overhang) {
 
 }  // namespace
 
-Node& BuildBarePopup(Node& root, Vec2 size) { return BuildOverlay(root, size, 0); }
+Node& BuildBarePopup(Node& root, Vec2 size) { return BuildOverlay(root, size, 0, kDeepDim); }
 
 PopupFrame BuildPopupFrame(Node& root, const PopupLook& look) {
-  Node& panel = BuildOverlay(root, look.size, kRibbonOverhang);
+  Node& panel = BuildOverlay(root, look.size, kRibbonOverhang, kDim);
   AddImage(panel, "Panel", "panel", Fill());
   Node& body = AddNode(panel, "Body", Fill(kPopupBodyMargins));
   Text& title = AddRibbon(panel, look.title, kTop, {0, kRibbonOverhang - kRibbonHeight / 2},

@@ -39,7 +39,7 @@ ButtonLevel& AddLevelButton(Node& grid, int level) {
       .preserveAspect = true;
 
   Image& plate = AddImage(face, "Plate", "pill", At(kBottom, {0, 28}, {132, 76}));
-  AddLabel(plate.GetNode(), "Number", std::to_string(level), kLabelText, Fill({16, 8, 16, 12}));
+  AddLabel(plate.GetNode(), "Number", std::to_string(level), kButtonText, Fill({16, 8, 16, 8}));
   return button;
 }
 
