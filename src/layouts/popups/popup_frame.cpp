@@ -17,7 +17,7 @@ constexpr float kRibbonInset = 110;
 constexpr Insets kRibbonFace{84, 8, 84, 42};
 constexpr float kCloseSize = 116;
 // For what has no panel to set it off from the scene.
-constexpr Color kDeepDim{kDim.r, kDim.g, kDim.b, 0.88f};
+constexpr Color kDeepDim{kDim.x, kDim.y, kDim.z, 0.88f};
 
 // `overhang` is the room needed above the panel.
 Node& BuildOverlay(Node& root, Vec2 size, float overhang, Color dim) {
