@@ -38,6 +38,7 @@ void Image::Paint(Painter& painter) const {
   const Cuts y = Cut(area.min.y, area.max.y, border.bottom, border.top, sprite->size.y, scale);
   for (size_t row = 0; row < 3; ++row) {
     for (size_t column = 0; column < 3; ++column) {
+      if (hollow && row == 1 && column == 1) continue;
       const Rect cell{{x.area[column], y.area[row]}, {x.area[column + 1], y.area[row + 1]}};
       const Rect visible = cell.Intersection(shown);
       if (visible.IsEmpty()) continue;

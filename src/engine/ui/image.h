@@ -16,6 +16,8 @@ class Image : public Graphic {
   SpritePtr sprite;
   // The sprite is made as large as fits, and centred.
   bool preserveAspect = false;
+  // Leaves out the middle of a sliced sprite, which costs time to draw even when it is clear.
+  bool hollow = false;
   // A filled image shows only the share `fillAmount` of its width, from the left.
   bool filled = false;
   float fillAmount = 1;
