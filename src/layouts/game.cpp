@@ -6,6 +6,7 @@
 #include "game/framework/scene_name.h"
 #include "game/scenes/start_loading.h"
 #include "layouts/hub.h"
+#include "layouts/play/play_scene.h"
 #include "layouts/popups/reward_popups.h"
 #include "layouts/popups/service_popups.h"
 #include "layouts/scenes/home_screen.h"
@@ -29,6 +30,7 @@ void LaunchGame(const Settings& settings) {
     if (Settings::Current().showcase) BuildShowcase();
   });
   Scenes::Register(SceneName::HOME_SCENE, BuildHomeScreen);
+  RegisterPlayScene();
   ApplicationStart::OnStartBeforeSceneLoad();
   Scenes::Load(SceneName::LOADING_SCENE);
 }
