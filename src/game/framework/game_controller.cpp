@@ -7,6 +7,7 @@
 #include "game/presentation/music_manager_game_base.h"
 #include "game/profile/heart_game.h"
 #include "game/profile/use_profile.h"
+#include "game/scenes/start_loading.h"
 
 namespace kestrum {
 namespace {
@@ -31,6 +32,7 @@ void GameController::Init() {
 void GameController::SetUp() {
   musicManager->Init();
   Haptics::SetEnabled(UseProfile::OnVibration());
+  if (startLoading) startLoading->Init();
   heartGame->Init();
 }
 

@@ -1,0 +1,89 @@
+#include "engine/scene/scenes.h"
+#include "engine/ui/scene_fade.h"
+#include "engine/ui/stage.h"
+#include "game/profile/use_profile.h"
+#include "game/scenes/start_loading.h"
+#include "support/game_test.h"
+
+namespace kestrum {
+namespace {
+
+class HomeScenario : public GameTest {
+ protected:
+  void LaunchIntoHome(const std::string& unlocked) {
+    UseProfile::SetCurrentLevel(2);
+    UseProfile::SetListSave(unlocked);
+    Launch();
+    AwaitScene("HomeScene");
+  }
+  static std::vector<int> OpenLevels() {
+    std::vector<int> levels;
+    for (int level = 1; level <= 20; ++level) {
+      if (!IsShown(fmt::format("Level_{}/btnClick/blind", level))) levels.push_back(level);
+    }
+    return levels;
+  }
+};
+
+TEST_F(HomeScenario, AFirstLaunchCountsDotsForTwoSecondsThenFadesIntoPlay) {
+  Launch();
+  EXPECT_EQ(TextOf("txtLoading"), "LOADING .");
+  Step(1.9);
+  EXPECT_EQ(TextOf("txtLoading"), "LOADING ..");
+  EXPECT_FALSE(SceneFade::IsFading());
+  Step(0.2);
+  EXPECT_EQ(TextOf("txtLoading"), "LOADING ...");
+  EXPECT_TRUE(SceneFade::IsFading());
+  AwaitScene("GamePlay");
+}
+
+TEST_F(HomeScenario, TheAsynchronousWayHomeFillsTheBar) {
+  Launch();
+  auto& loading = Shown<StartLoading>("startLoading");
+  loading.StartRoutine(loading.ChangeScene());
+  StepUntil([&] { return Shown<Image>("progressBar").fillAmount == 1; }, 1.5);
+  Step();
+  EXPECT_EQ(Scenes::Current(), "HomeScene");
+}
+
+TEST_F(HomeScenario, TheStoredListDecidesWhatIsUnlockedAndIsNeverWritten) {
+  const std::pair<std::string, std::vector<int>> cases[] = {
+      {"", {1}}, {"[1,2", {1}}, {"[]", {}}, {"[1,3,2,2,25]", {1, 2, 3}}};
+  for (const auto& [stored, open] : cases) {
+    SCOPED_TRACE(stored);
+    Restart();
+    LaunchIntoHome(stored);
+    EXPECT_EQ(OpenLevels(), open);
+    EXPECT_EQ(UseProfile::ListSave(), stored);
+  }
+  EXPECT_THAT(Logged(), testing::IsSupersetOf({"25", "11113"}));
+}
+
+TEST_F(HomeScenario, OnlyAnUnlockedButtonStartsItsLevelAndTheLastTapCounts) {
+  LaunchIntoHome("[1,2,3]");
+  Forget();
+  Tap("Level_4");
+  EXPECT_FALSE(SceneFade::IsFading());
+  EXPECT_EQ(TimesPlayed("click"), 0);
+
+  Tap("Level_2");
+  Tap("Level_3");
+  AwaitScene("GamePlay");
+  EXPECT_EQ(UseProfile::LevelEggChest(), 3);
+}
+
+TEST_F(HomeScenario, ItOpensOnTheLevelBeingPlayedAndScrollsWithoutStartingOne) {
+  UseProfile::SetLevelEggChest(20);
+  LaunchIntoHome("[1,19,20]");
+  const Rect last = Stage::ScreenRect(Shown("Level_20"));
+  EXPECT_EQ(last.Intersection(Stage::ScreenRect(Shown("levelScroll"))), last);
+
+  Drag(last.Center(), last.Center() + Vec2{0, 200});
+  ScrollTo(Shown("Level_1"));
+  EXPECT_FALSE(SceneFade::IsFading());
+  Tap("Level_1");
+  EXPECT_EQ(UseProfile::LevelEggChest(), 1);
+}
+
+}  // namespace
+}  // namespace kestrum
