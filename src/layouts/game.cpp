@@ -5,7 +5,9 @@
 #include "game/framework/application_start.h"
 #include "game/framework/scene_name.h"
 #include "game/scenes/start_loading.h"
+#include "layouts/ads/house_ads.h"
 #include "layouts/hub.h"
+#include "layouts/online_services.h"
 #include "layouts/play/play_scene.h"
 #include "layouts/popups/reward_popups.h"
 #include "layouts/popups/service_popups.h"
@@ -21,6 +23,8 @@ void LaunchGame(const Settings& settings) {
   Assets::CheckComplete();
   Settings::Current() = settings;
   RegisterTexts();
+  RegisterHouseAds();
+  RegisterOnlineServices();
   RegisterSkeletonShaders();
   RegisterServicePopups();
   RegisterRewardPopups();

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/assets/assets.h"
+#include "game/ads_analytics/admob_ads.h"
+#include "game/ads_analytics/analytics_controller.h"
 #include "game/presentation/money_effect_controller.h"
 #include "game/presentation/music_manager_game_base.h"
 #include "game/profile/data_contain.h"
@@ -85,6 +87,8 @@ GameController& BuildHub() {
   hub.useProfile = node.AddChild("useProfile").Add<UseProfile>();
   hub.dataContain = BuildTables(node.AddChild("dataContain"));
   hub.musicManager = BuildSounds(node.AddChild("musicManager"));
+  hub.admobAds = node.AddChild("admobAds").Add<AdmobAds>();
+  hub.AnalyticsController = node.AddChild("AnalyticsController").Add<AnalyticsController>();
   hub.heartGame = node.AddChild("heartGame").Add<HeartGame>();
   return hub;
 }

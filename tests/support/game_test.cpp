@@ -54,6 +54,8 @@ std::vector<std::string> GameTest::TakeExceptions() {
   auto exceptions = Logged(LogLevel::Exception);
   transcript.TakeLines();
   transcript.sounds.clear();
+  transcript.analytics.clear();
+  transcript.attribution.clear();
   host.impacts.clear();
   return exceptions;
 }

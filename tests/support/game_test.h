@@ -35,10 +35,10 @@ class GameTest : public testing::Test, public Player {
   // The texts logged so far, at that level or at any.
   std::vector<std::string> Logged(std::optional<LogLevel> level = std::nullopt) const;
   int TimesPlayed(const std::string& clip) const;
-  // Empties the log, sounds and haptics, and returns the `exception` lines, which are thereby
+  // Empties the transcript and the haptics, and returns the `exception` lines, which are thereby
   // excused.
   std::vector<std::string> TakeExceptions();
-  // Empties the log, sounds and haptics.
+  // Empties the transcript and the haptics.
   void Forget();
 
   TempFolder data;

@@ -14,7 +14,8 @@
 namespace kestrum {
 namespace {
 
-using nlohmann::json;
+// Ordered, because the order of an event's parameters counts.
+using json = nlohmann::ordered_json;
 using Kind = InputEvent::Kind;
 
 constexpr double kLongestStep = 1e6;
@@ -56,6 +57,12 @@ PreferenceStore::Value ToPreference(const std::string& text) {
   if (value.is_number_float()) return value.get<float>();
   if (value.is_number() && value.get<double>() == value.get<int32_t>()) return value.get<int32_t>();
   throw BadCommand("a preference is a 32-bit integer, a float or a quoted text");
+}
+
+json Take(std::vector<JournalEntry>& entries) {
+  json list = json::array();
+  for (const JournalEntry& entry : std::exchange(entries, {})) list.push_back(entry.ToJson());
+  return list;
 }
 
 class Interpreter {
@@ -108,7 +115,7 @@ class Interpreter {
 
   static json Tree() {
     json nodes = json::array();
-    for (const Node* node : ActiveNodes()) nodes.push_back(DescribeNode(*node));
+    for (const Node* node : ActiveNodes()) nodes.emplace_back(DescribeNode(*node));
     return {{"nodes", std::move(nodes)}};
   }
 
@@ -131,8 +138,8 @@ class Interpreter {
     json answer{{"log", json::array()},
                 {"sounds", std::exchange(transcript.sounds, {})},
                 {"haptics", json::array()},
-                {"analytics", json::array()},
-                {"attribution", json::array()}};
+                {"analytics", Take(transcript.analytics)},
+                {"attribution", Take(transcript.attribution)}};
     for (const LogLine& line : transcript.TakeLines()) {
       answer["log"].push_back({{"level", ToString(line.level)}, {"text", line.text}});
     }

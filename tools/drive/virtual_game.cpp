@@ -6,6 +6,7 @@
 #include "engine/audio/sound_started.h"
 #include "engine/ui/stage.h"
 #include "layouts/game.h"
+#include "sdk/reporting/local_reporting.h"
 
 namespace kestrum {
 namespace {
@@ -38,6 +39,10 @@ VirtualGame::VirtualGame(VirtualHost& outside, const AppOptions& options, Transc
     : host(outside), application(host, LoggingTo(transcript, options)) {
   SoundStarted().Connect(
       application, [&transcript](const std::string& clip) { transcript.sounds.push_back(clip); });
+  Journal::Added().Connect(application, [&transcript](const auto& journal, const auto& entry) {
+    const bool isAnalytics = journal == LocalAnalytics::kJournal;
+    (isAnalytics ? transcript.analytics : transcript.attribution).push_back(entry);
+  });
 }
 
 void VirtualGame::Launch(const Settings& settings) {

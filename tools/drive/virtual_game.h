@@ -7,6 +7,7 @@
 
 #include "engine/host/virtual_host.h"
 #include "game/framework/command_line.h"
+#include "sdk/reporting/journal.h"
 
 namespace kestrum {
 
@@ -15,7 +16,7 @@ struct LogLine {
   std::string text;
 };
 
-// What the game has said and played.
+// What the game has said, played and reported.
 class Transcript {
  public:
   // The log may be written from any thread, so it is handed out as a copy.
@@ -24,6 +25,8 @@ class Transcript {
   std::vector<LogLine> TakeLines();
 
   std::vector<std::string> sounds;
+  std::vector<JournalEntry> analytics;
+  std::vector<JournalEntry> attribution;
 
  private:
   mutable std::mutex mutex;

@@ -18,9 +18,14 @@ struct InputState {
   bool held = false;
   bool released = false;
   std::string typed;
+  Owner keyCover;
 };
 
 AppLocal<InputState> state;
+
+bool IsFromKeyboard(Kind kind) {
+  return kind == Kind::KeyDown || kind == Kind::KeyUp || kind == Kind::Text;
+}
 
 bool Happened(Kind kind, Key key) {
   return std::ranges::any_of(state->current, [&](const InputEvent& event) {
@@ -48,6 +53,8 @@ bool Input::KeyDown(Key key) { return Happened(Kind::KeyDown, key); }
 bool Input::KeyUp(Key key) { return Happened(Kind::KeyUp, key); }
 const std::string& Input::TypedText() { return state->typed; }
 
+void Input::MuteKeysWhile(Owner cover) { state->keyCover = cover; }
+
 const std::vector<InputEvent>& Input::BeginFrame() {
   InputState& input = *state;
   input.current.clear();
@@ -66,6 +73,7 @@ const std::vector<InputEvent>& Input::BeginFrame() {
       break;
     }
     if (ends && !input.held) continue;
+    if (input.keyCover && IsFromKeyboard(next->kind)) continue;
 
     if (next->kind == Kind::PointerDown || next->kind == Kind::PointerMove) {
       input.pointer = next->position;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace kestrum {
 
@@ -34,6 +35,8 @@ class Input {
   static bool KeyDown(Key key);
   static bool KeyUp(Key key);
   static const std::string& TypedText();
+  // No key is seen, nor typed text, while `cover` lives or until another takes its place.
+  static void MuteKeysWhile(Owner cover);
 
   // Takes this frame's events from the Host and returns them. A press that follows a release waits
   // for the next frame, so that whoever polls sees the end of one gesture before the next begins.

@@ -45,7 +45,7 @@ void SkeletonComponent::Enabled() {
 void SkeletonComponent::Update() {
   Initialize(false);
   // A completion listener may take the skeleton away.
-  state.Advance(Time::Delta());
+  state.Advance(unscaledTime ? Time::RealDelta() : Time::Delta());
   if (skeleton) state.Pose(*skeleton);
 }
 

@@ -24,6 +24,8 @@ class SkeletonComponent : public Graphic {
   SkeletonDataPtr skeletonData;
   // Loops on track 0, from its beginning each time the component is enabled.
   std::string startingAnimation;
+  // Plays on real time instead.
+  bool unscaledTime = false;
 
  protected:
   explicit SkeletonComponent(float localUnitsPerUnit) : scale(localUnitsPerUnit) {}

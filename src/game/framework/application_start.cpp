@@ -5,6 +5,9 @@
 #include "engine/scene/scenes.h"
 #include "game/framework/message_router.h"
 #include "game/framework/service_factory.h"
+#include "game/online_config/game_services.h"
+#include "game/online_config/remote_config_controller.h"
+#include "game/profile/use_profile.h"
 
 namespace kestrum {
 
@@ -23,6 +26,9 @@ void ApplicationStart::RegisterSceneEvent() {
   });
 }
 
-void ApplicationStart::RegisterServices() {}
+void ApplicationStart::RegisterServices() {
+  if (!UseProfile::IsFirstTimeInstall()) RemoteConfigController::ReloadFirebaseKeys();
+  RegisterService<GameServices>();
+}
 
 }  // namespace kestrum

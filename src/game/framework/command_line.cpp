@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kSmallestSide = 240;
 constexpr int kLargestSide = 4096;
+constexpr size_t kAdKeyLength = 86;
+constexpr size_t kAdUnitLength = 16;
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
@@ -39,6 +41,27 @@ std::string VariableFor(const std::string& flag) {
   for (const char letter : flag)
     name += letter == '-' ? '_' : static_cast<char>(std::toupper(letter));
   return name;
+}
+
+// These have no flags, which other users of the machine could read. No error repeats a value.
+void ReadAdSettings(Settings& settings) {
+  const auto read = [](const char* variable, std::string& value, auto isValid, const char* form) {
+    const char* text = std::getenv(variable);
+    if (!text || !*text) return;
+    value = text;
+    if (!isValid(value)) throw CLI::ValidationError(variable, fmt::format("give {}", form));
+  };
+  const auto isKey = [](const std::string& text) { return text.size() == kAdKeyLength; };
+  const auto isUnit = [](const std::string& text) {
+    return text.size() == kAdUnitLength && text.find_first_not_of("0123456789abcdef") == text.npos;
+  };
+  const auto isAny = [](const std::string&) { return true; };
+  constexpr auto kUnitForm = "16 lower-case hexadecimal digits";
+  read("KESTRUM_AD_SDK_KEY", settings.adSdkKey, isKey, "a key of 86 characters");
+  read("KESTRUM_AD_UNIT_INTERSTITIAL", settings.interstitialUnit, isUnit, kUnitForm);
+  read("KESTRUM_AD_UNIT_REWARDED", settings.rewardedUnit, isUnit, kUnitForm);
+  read("KESTRUM_AD_UNIT_BANNER", settings.bannerUnit, isUnit, kUnitForm);
+  read("KESTRUM_AD_UNIT_APP_OPEN", settings.appOpenUnit, isAny, "");
 }
 
 void Describe(CLI::App& parser, Program program, CommandLine& line) {
@@ -87,6 +110,7 @@ int RunProgram(Program program, int argc, char** argv,
     line.app.dataFolder = UserDataFolder() / "kestrum";
     Describe(parser, program, line);
     parser.parse(argc, argv);
+    ReadAdSettings(line.settings);
     run(line);
     return 0;
   } catch (const CLI::Success& request) {

@@ -4,6 +4,7 @@
 #include "engine/host/haptics.h"
 #include "engine/scene/node.h"
 #include "engine/ui/scene_fade.h"
+#include "game/ads_analytics/admob_ads.h"
 #include "game/presentation/music_manager_game_base.h"
 #include "game/profile/heart_game.h"
 #include "game/profile/use_profile.h"
@@ -30,6 +31,7 @@ void GameController::Init() {
 }
 
 void GameController::SetUp() {
+  admobAds->Init();
   musicManager->Init();
   Haptics::SetEnabled(UseProfile::OnVibration());
   if (startLoading) startLoading->Init();

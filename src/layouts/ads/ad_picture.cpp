@@ -1,0 +1,63 @@
+#include "layouts/ads/ad_picture.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/bundle_request.h"
+#include "engine/core/app_local.h"
+#include "engine/host/application.h"
+#include "engine/ui/ui_tweens.h"
+#include "layouts/level_description.h"
+
+namespace kestrum {
+namespace {
+
+constexpr int kPictureCount = 20;
+// Shares no factor with the count, so every picture has its turn.
+constexpr int kStride = 7;
+constexpr float kFadeSeconds = 0.2f;
+
+AppLocal<int> lastIndex;
+
+std::optional<LevelDescription> Describe(const AssetBundle* bundle, int level) {
+  const JsonField* object = bundle ? bundle->FindObject(fmt::format("Level_{}", level)) : nullptr;
+  if (!object) return std::nullopt;
+  try {
+    return LevelDescription::Parse(*bundle, *object);
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void AdPicture::ShowNext() {
+  *lastIndex = (*lastIndex + kStride) % kPictureCount;
+  const int level = *lastIndex + 1;
+  thumbnail->sprite = Assets::GetSprite(fmt::format("thumb_{}", level));
+  if (!moving) return;
+  Tween::KillAll(thumbnail);
+  thumbnail->color.a = 1;
+  StopAllRoutines();
+  StartRoutine(BringToLife(level));
+}
+
+Routine AdPicture::BringToLife(int level) {
+  moving->skeletonData = nullptr;
+  moving->Initialize(true);
+  title->text.clear();
+
+  BundleRequest request(Application::Current().Options().levelFolder /
+                        fmt::format("level_{}", level));
+  co_await request;
+  const auto description = Describe(request.Bundle(), level);
+  if (!description) co_return;
+
+  const Vec2 stretch = thumbnail->GetNode().Size() / description->boardSize;
+  moving->GetNode().SetScale(std::max(stretch.x, stretch.y));
+  moving->skeletonData = description->skeleton;
+  moving->startingAnimation = LevelDescription::kAnimation;
+  moving->Initialize(true);
+  title->text = description->title;
+  TweenFade(*thumbnail, 0, kFadeSeconds).Unscaled();
+}
+
+}  // namespace kestrum

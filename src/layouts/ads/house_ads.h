@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kestrum {
+
+// The templates of HouseAdPaths.
+void RegisterHouseAds();
+
+}  // namespace kestrum
