@@ -70,8 +70,12 @@ void ScrollView::OnWheel(float notches) {
 }
 
 void ScrollView::Arrange() {
-  const float step = Time::RealDelta();
-  if (step <= 0) return;
+  if (Time::RealDelta() > 0) Move(Time::RealDelta());
+  const Vec2 normalized = NormalizedPosition();
+  if (std::exchange(reported, normalized) != normalized) onValueChanged.Emit(normalized);
+}
+
+void ScrollView::Move(float step) {
   Vec2 position = content->AnchoredPosition();
   if (dragging) {
     const Vec2 speed = (position - std::exchange(lastPosition, position)) / step;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/signal.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer_events.h"
 
@@ -28,6 +29,8 @@ class ScrollView : public LayoutController, public DragHandler {
   Ref<Node> content;
   bool horizontal = false;
   bool vertical = false;
+  // Gives the normalized position in each frame in which it has changed, by whatever means.
+  Signal<Vec2> onValueChanged;
 
  protected:
   void Disabled() override;
@@ -37,11 +40,13 @@ class ScrollView : public LayoutController, public DragHandler {
   // The anchored positions at which the content leaves no gap in the viewport.
   Rect Range() const;
   void ScrollTo(int axis, float normalized);
+  void Move(float step);
 
   bool dragging = false;
   Vec2 grabOffset{0};
   Vec2 velocity{0};
   Vec2 lastPosition{0};
+  Vec2 reported{0};
 };
 
 }  // namespace kestrum
