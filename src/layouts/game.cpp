@@ -13,6 +13,7 @@
 #include "layouts/popups/service_popups.h"
 #include "layouts/scenes/home_screen.h"
 #include "layouts/scenes/loading_screen.h"
+#include "layouts/shop/shop.h"
 #include "layouts/showcase.h"
 #include "layouts/skeleton_shaders.h"
 #include "layouts/texts.h"
@@ -28,6 +29,7 @@ void LaunchGame(const Settings& settings) {
   RegisterSkeletonShaders();
   RegisterServicePopups();
   RegisterRewardPopups();
+  RegisterShop();
   Scenes::Register(SceneName::LOADING_SCENE, [] {
     GameController& hub = BuildHub();
     hub.startLoading = BuildLoadingScreen();

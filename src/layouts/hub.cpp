@@ -11,6 +11,7 @@
 #include "game/profile/heart_game.h"
 #include "game/profile/use_profile.h"
 #include "layouts/notices.h"
+#include "layouts/shop/catalogue.h"
 
 namespace kestrum {
 namespace {
@@ -89,6 +90,7 @@ GameController& BuildHub() {
   hub.musicManager = BuildSounds(node.AddChild("musicManager"));
   hub.admobAds = node.AddChild("admobAds").Add<AdmobAds>();
   hub.AnalyticsController = node.AddChild("AnalyticsController").Add<AnalyticsController>();
+  hub.iapController = BuildCatalogue(node.AddChild("iapController"));
   hub.heartGame = node.AddChild("heartGame").Add<HeartGame>();
   return hub;
 }

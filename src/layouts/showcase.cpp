@@ -6,6 +6,8 @@
 #include "game/popups/congratulation_box.h"
 #include "game/popups/popup_reward_base.h"
 #include "game/popups/waiting_box.h"
+#include "game/scenes/inapp_box.h"
+#include "game/scenes/shop_box.h"
 #include "layouts/showcase_menu.h"
 
 namespace kestrum {
@@ -25,6 +27,8 @@ void AskSampleQuestion() {
 
 constexpr ShowcaseEntry kEntries[] = {
     // Shop and economy
+    {"ShopBox", "Shop", [] { ShopBox::Setup(ButtonShopType::Gift).Show(); }},
+    {"InappBox", "Packs", [] { InappBox::Setup().Show(); }},
 
     // Around a level
 
