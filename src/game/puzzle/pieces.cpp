@@ -55,7 +55,7 @@ void Pieces::ActiveDrag(bool isActive) {
 
 void Pieces::Update() {
   if (isDragging && controller->isCanDrag) {
-    FollowPointer();
+    FollowPointer(*draggedItemRect, *controller->camera);
     CheckComplete();
   }
   if (Input::PointerReleased() && isCanDrag && !isDone) {
@@ -64,12 +64,11 @@ void Pieces::Update() {
   }
 }
 
-void Pieces::FollowPointer() {
-  const Vec3 position = draggedItemRect->Position();
-  const Vec3 target =
-      controller->camera->ScreenToWorld(Input::PointerPosition() + kPointerOffset, position.z);
+void Pieces::FollowPointer(Node& item, const Camera& camera) {
+  const Vec3 position = item.Position();
+  const Vec3 target = camera.ScreenToWorld(Input::PointerPosition() + kPointerOffset, position.z);
   if (!std::isfinite(target.x + target.y)) return;
-  draggedItemRect->SetPosition(glm::mix(position, target, Clamp01(Time::Delta() * kFollowRate)));
+  item.SetPosition(glm::mix(position, target, Clamp01(Time::Delta() * kFollowRate)));
 }
 
 void Pieces::LetGo() {

@@ -7,6 +7,7 @@
 
 namespace kestrum {
 
+class Camera;
 class Goals;
 class HScrollController;
 
@@ -18,6 +19,9 @@ class Pieces final : public Component, public PressHandler {
   static constexpr Vec2 kPointerOffset{0, 300};
   // In world units.
   static constexpr float kSnapDistance = 0.5f;
+
+  // One frame's move of a lifted `item` towards its place above the pointer.
+  static void FollowPointer(Node& item, const Camera& camera);
 
   // Shrinks the thumbnail's rectangle to the picture's proportions.
   void ShowPicture(SpritePtr picture);
@@ -64,7 +68,6 @@ class Pieces final : public Component, public PressHandler {
  private:
   void Update() override;
 
-  void FollowPointer();
   void LetGo();
   void ResizeThumbnail(Vec2 size, float seconds);
   // In the piece's own units: the board may be scaled to fit the screen.
