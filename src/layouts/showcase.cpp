@@ -1,5 +1,7 @@
 #include "layouts/showcase.h"
 
+#include "game/backend/g_socket.h"
+#include "game/framework/application_start.h"
 #include "game/framework/game_controller.h"
 #include "game/framework/scene_name.h"
 #include "game/popups/confirm_box.h"
@@ -8,6 +10,7 @@
 #include "game/popups/waiting_box.h"
 #include "game/scenes/inapp_box.h"
 #include "game/scenes/shop_box.h"
+#include "layouts/ping_overlay.h"
 #include "layouts/showcase_menu.h"
 
 namespace kestrum {
@@ -25,6 +28,8 @@ void AskSampleQuestion() {
   ConfirmBox::Setup().AddMessageYesNo("Confirm", "Would you like to keep playing?", nullptr);
 }
 
+void LogInToBackend() { ApplicationStart::RegisterService<GSocket>().SendLoginRequest(true); }
+
 constexpr ShowcaseEntry kEntries[] = {
     // Shop and economy
     {"ShopBox", "Shop", [] { ShopBox::Setup(ButtonShopType::Gift).Show(); }},
@@ -39,6 +44,8 @@ constexpr ShowcaseEntry kEntries[] = {
     {"WaitingBox", "Waiting", [] { WaitingBox::Setup().ShowWaiting(kSampleWaitSeconds); }},
 
     // Services
+    {"Backend", "Log in", LogInToBackend},
+    {"PingPanel", "Ping", BuildPingOverlay},
 
     // Side modes
 

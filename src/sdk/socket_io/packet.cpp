@@ -15,26 +15,8 @@ constexpr uint64_t kLongestHeartbeatMs = 24 * 3600 * 1000;
 
 Packet Invalid(std::string_view problem) { return {.problem = problem}; }
 
-// Asked before parsing: copying or printing a value recurses as deep as it nests.
-bool IsTooDeep(std::string_view text) {
-  int depth = 0;
-  bool quoted = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') quoted = !quoted;
-    if (quoted) {
-      if (c == '\\') ++i;
-    } else if (c == '[' || c == '{') {
-      if (++depth > Packet::kMaxDepth) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
-
 Packet ParseOpen(std::string_view text) {
-  if (IsTooDeep(text)) return Invalid("it nests too deeply");
+  if (Packet::IsTooDeep(text)) return Invalid("it nests too deeply");
   const json handshake = json::parse(text, nullptr, false);
   Packet packet{.type = Type::Open};
   for (const char* key : {"pingInterval", "pingTimeout"}) {
@@ -57,7 +39,7 @@ Packet ParseValues(Type type, std::string_view text, const JsonEncoder& encoder)
     packet.id = id;
     text.remove_prefix(static_cast<size_t>(rest - text.data()));
   }
-  if (IsTooDeep(text)) {
+  if (Packet::IsTooDeep(text)) {
     packet.problem = "it nests too deeply";
     return packet;
   }
@@ -105,6 +87,23 @@ Packet ParseMessage(std::string_view text, const JsonEncoder& encoder) {
 }
 
 }  // namespace
+
+bool Packet::IsTooDeep(std::string_view text) {
+  int depth = 0;
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') quoted = !quoted;
+    if (quoted) {
+      if (c == '\\') ++i;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
 
 Packet Packet::Parse(std::string_view text, const JsonEncoder& encoder) {
   if (text.empty()) return Invalid("it is empty");

@@ -37,6 +37,9 @@ struct Packet {
   // an Ack, without arguments, so that its caller is not left waiting. Both have a `problem`.
   static Packet Parse(std::string_view text, const JsonEncoder& encoder);
 
+  // Ask before parsing JSON text: copying or printing a value recurses as deep as it nests.
+  static bool IsTooDeep(std::string_view text);
+
   // With an `id`, the event asks for an acknowledgement.
   static std::string FormatEvent(const std::string& event, JsonList arguments,
                                  std::optional<uint64_t> id, const JsonEncoder& encoder);
