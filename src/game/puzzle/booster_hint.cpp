@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "game/ads_analytics/admob_ads.h"
 #include "game/framework/event_dispatcher.h"
 #include "game/framework/game_controller.h"
 #include "game/framework/simple_pool.h"
@@ -93,7 +94,11 @@ void BoosterHint::ChangeText() {
   objAds->SetActive(hints <= 0);
 }
 
-void BoosterHint::OfferVideo() { ShowNotice("No video at the moment!"); }
+void BoosterHint::OfferVideo() {
+  GameController::Instance()->admobAds->ShowVideoReward(
+      Bind(this, GrantVideoReward), Bind(this, [this] { ShowNotice("No video at the moment!"); }),
+      nullptr, ActionWatchVideo::Hint, std::to_string(UseProfile::CurrentLevel()));
+}
 
 void BoosterHint::GrantVideoReward() {
   UseProfile::kHint_Booster.Add(kHintsPerVideo);

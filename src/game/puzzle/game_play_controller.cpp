@@ -1,6 +1,7 @@
 #include "game/puzzle/game_play_controller.h"
 
 #include "engine/host/input.h"
+#include "game/ads_analytics/analytics_controller.h"
 #include "game/framework/game_controller.h"
 #include "game/framework/scene_name.h"
 #include "game/profile/unlocked_levels.h"
@@ -15,6 +16,7 @@ namespace kestrum {
 void GamePlayController::Init() {
   playerContain->Init(Bind(this, [this] { OnLevelLoaded(); }));
   UseProfile::SetFirstLoading(true);
+  GameController::Instance()->AnalyticsController->StartLevel(UseProfile::LevelEggChest());
 }
 
 void GamePlayController::Update() {

@@ -4,6 +4,8 @@
 #include "engine/tweens/node_tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/ads_analytics/admob_ads.h"
+#include "game/ads_analytics/apps_flyer_manager.h"
 #include "game/framework/game_controller.h"
 #include "game/framework/scene_name.h"
 #include "game/popups/setting_box.h"
@@ -49,7 +51,7 @@ void GameScene::HandleButtonNext() {
   --count;
   const auto hub = GameController::Instance();
   hub->musicManager->PlayClickSound();
-  Next();
+  hub->admobAds->ShowInterstitial(/*isShowImmediatly=*/false, "NextLevel", Bind(this, Next));
 }
 
 void GameScene::Next() {
@@ -68,6 +70,7 @@ void GameScene::HandleShowButton() {
   nextBtn->GetNode().SetActive(true);
   TweenScale(nextBtn->GetNode(), 1, kNextGrowSeconds);
   GameController::Instance()->musicManager->PlayWinSound();
+  AppsFlyerManager::Instance()->LogLevelAchieved(UseProfile::LevelEggChest());
 }
 
 Routine GameScene::ChangeScene() {
