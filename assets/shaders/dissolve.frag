@@ -1,4 +1,4 @@
-// Takes over from tint.frag and dissolves its wash into glitter, behind a gleam that sweeps from the
+// Takes over from tint.frag and dissolves its light into glitter, behind a gleam that sweeps from the
 // bottom left to the top right. Only colour changes: the sprite stays whole from start to end.
 uniform vec4 _StrongTintColor;
 uniform float _StrongTintFade;
@@ -10,7 +10,7 @@ const float kSweepEnd = 0.8;
 const float kGleam = 0.16;
 const float kTrail = 0.5;
 // In pixels.
-const float kGlitterCell = 34.0;
+const float kGlitterCell = 48.0;
 
 vec3 Noise(vec2 cell) {
   return fract(sin(dot(cell, vec2(12.9898, 78.233)) + vec3(0.0, 1.7, 4.1)) * 43758.5453);
@@ -26,13 +26,11 @@ float Glitter(float size) {
 }
 
 void main() {
-  vec4 sprite = Sprite();
   float front = mix(-kGleam, 1.0 + kTrail, min(_FullAlphaDissolveFade / kSweepEnd, 1.0));
   float behind = front - (extra.x + extra.y) / 2.0;
 
   float gleam = 1.0 - smoothstep(0.0, kGleam, abs(behind));
   float trail = smoothstep(0.0, kGleam, behind) - smoothstep(kGleam, kTrail, behind);
-  float wash = _StrongTintFade * (1.0 - smoothstep(0.0, kTrail, behind));
-  vec4 washed = mix(sprite, _StrongTintColor * sprite.a, wash);
-  result = mix(washed, vec4(sprite.a), max(0.8 * gleam, Glitter(trail)));
+  float flash = _StrongTintFade * (1.0 - smoothstep(0.0, kTrail, behind));
+  result = Lit(Sprite(), _StrongTintColor.rgb * flash + 0.55 * gleam + Glitter(trail));
 }

@@ -14,4 +14,7 @@ out vec4 result;
 // The bias picks the larger of two copies of the texture, which keeps shrunken sprites crisp.
 vec4 Sprite() { return texture(picture, uv, -0.4) * color; }
 
+// Adds light to a colour and leaves its opacity as it is.
+vec4 Lit(vec4 base, vec3 light) { return vec4(min(base.rgb + light * base.a, base.a), base.a); }
+
 #line 1

@@ -16,6 +16,11 @@ constexpr Vec2 kProgressSize{460, 148};
 // From the top left of the hand's sprite.
 constexpr Vec2 kFingertip{52, 12};
 
+void RaiseTexts(Node& node) {
+  if (auto* text = node.Get<Text>()) text->sorting = {.order = kHudTextOrder};
+  for (Node& child : node.Children()) RaiseTexts(child);
+}
+
 BarPercent& AddBarPercent(Node& parent) {
   auto& bar = AddNode(parent, "barPercent").Add<BarPercent>();
   Node& counter =
@@ -48,7 +53,7 @@ BoosterHint& AddBoosterHint(Node& parent) {
   AddLabel(button, "Label", "Hint", kButtonText.Sized(48), Fill({104, 10, 26, 30}));
 
   // Beside the button and not in it, so that the count stays bright while the button is dull.
-  const Place corner = At(kTopRight, {-14, -6}, {68, 68});
+  const Place corner = At(kTopRight, {-20, -6}, {68, 68});
   hint.objNum = AddImage(hint.GetNode(), "objNum", "badge", corner).GetNode();
   hint.tvNum = AddLabel(*hint.objNum, "tvNum", "", kLabelText.Sized(40).Colored(kWhite),
                         Fill({9, 6, 9, 10}));
@@ -72,12 +77,13 @@ Hud AddHud(Node& parent) {
                                  At(kLeft, {88, kButtonLine}, kRoundButton)),
       .homeBtn = AddIconButton(band, "homeBtn", "icon_home", "btn_round_coral",
                                At(kLeft, {224, kButtonLine}, kRoundButton)),
-      .tvLevel = AddLabel(progress, "tvLevel", title, kTitleText.Sized(58),
+      .tvLevel = AddLabel(progress, "tvLevel", title, kTitleText.Sized(54),
                           At(kTopLeft, {124, -42}, {236, 84})),
       .barPercent = AddBarPercent(progress),
       .boosterHint = AddBoosterHint(band),
   };
   hud.tvLevel.alignment = kLeft;
+  RaiseTexts(band);
   return hud;
 }
 

@@ -8,6 +8,8 @@ class BarPercent;
 class BoosterHint;
 
 inline constexpr float kHudHeight = 210;
+// Above all the HUD's sprites, so that its texts share one draw call.
+inline constexpr int kHudTextOrder = 1;
 
 struct Hud {
   Button& settinBtn;

@@ -15,6 +15,8 @@ namespace {
 
 // How far the frame stands out from the picture.
 constexpr float kFrameWidth = 24;
+// Of an open goal that keeps its colours. Any fainter, and a pale piece is lost on pale ground.
+constexpr float kGhostAlpha = 0.45f;
 
 Node& AddPicture(Node& parent, std::string name, const PlacedSprite& picture) {
   Node& node = AddNode(parent, std::move(name), At(kCenter, picture.center, picture.sprite->size));
@@ -55,6 +57,9 @@ void BuildLevel(Node& root, const LevelDescription& description) {
     level.lsGrass.emplace_back(AddLayer(board, level.lsGrass.size(), pieces));
   }
   level.FillIdGoats();
+  for (const Ref<Grass> layer : level.lsGrass) {
+    for (const Ref<Goals> goal : layer->lsGoals) goal->thumnails->color.a = kGhostAlpha;
+  }
   level.anim = AddAnimatedPicture(board, description.skeleton);
   AddImage(root, "Frame", "frame", Fill()).hollow = true;
 }

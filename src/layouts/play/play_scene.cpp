@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kTintShader = "Puzzle/Tint";
 constexpr const char* kDissolveShader = "Puzzle/Dissolve";
-constexpr Color kFlashColor = Rgb(0xfff3b8);
+constexpr Color kFlashColor = Rgb(0xb8a060);
 
 constexpr float kTrayBottom = kBannerHeight + 6;
 constexpr float kTrayTop = kTrayBottom + kTrayHeight;
@@ -95,8 +95,10 @@ void BuildPlayScene() {
   HScrollController& tray = AddTray(controls, kTrayBottom);
   const Hud hud = AddHud(controls);
   tray.camera = camera;
-  tray.parentDrag = AddNode(canvas, "parentDrag");
-  hud.boosterHint.postCanvas = AddNode(canvas, "postCanvas");
+  Node& front = AddNode(canvas, "Front");
+  front.Add<Canvas>().sorting.order = kHudTextOrder + 1;
+  tray.parentDrag = AddNode(front, "parentDrag");
+  hud.boosterHint.postCanvas = AddNode(front, "postCanvas");
 
   AddBoxController();
   Node& hub = Node::Create("GamePlayController");

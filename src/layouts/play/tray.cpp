@@ -31,7 +31,7 @@ void BuildPiece(Node& root) {
 }  // namespace
 
 HScrollController& AddTray(Node& parent, float bottom) {
-  AddImage(parent, "Tray", "tray", BottomBand(kTrayHeight, bottom, kSideMargin));
+  AddImage(parent, "Tray", "tray_felt", BottomBand(kTrayHeight, bottom, kSideMargin));
 
   // The row is cut off only at its sides, so that a released piece is seen all the way home.
   Node& window =
