@@ -1,0 +1,157 @@
+#include <random>
+
+#include "engine/ui/button.h"
+#include "engine/ui/stage.h"
+#include "support/play_test.h"
+
+namespace kestrum {
+namespace {
+
+using TrayTest = PlayTest;
+
+TEST_F(TrayTest, ADragLiftsWithinSeventyDegreesOfUpAndScrollsOtherwise) {
+  Pieces& piece = *LaunchLevel(20).pieces[2];
+  for (const auto& [degrees, lifts] :
+       {std::pair{0.f, true}, {69.f, true}, {-69.f, true}, {180.f, false}, {71.f, false}}) {
+    SCOPED_TRACE(degrees);
+    Forget();
+    // By a corner of the cell, which no thumbnail covers.
+    const Vec2 start = Stage::ScreenRect(piece.GetNode()).At({0.03f, 0.03f});
+    Down(start);
+    MoveTo(start + Vec2(RotationZ(degrees) * Vec3{0, 60, 0}));
+    EXPECT_EQ(piece.isDragging, lifts);
+    EXPECT_EQ(IsShown("blockRaycast"), lifts);
+    EXPECT_EQ(Tray().scroll->NormalizedPosition().x > 0, degrees == 71);
+    EXPECT_EQ(TimesPlayed("press"), 1);
+    EXPECT_EQ(host.impacts.size(), 1);
+    Up();
+    ExpectSoundTray();
+  }
+}
+
+TEST_F(TrayTest, APieceOfALaterLayerTakesItsGoalsSizeButOnlyFliesBack) {
+  // A short screen, on which the board is scaled down.
+  host.screen = {1080, 1440};
+  LevelData& level = LaunchLevel(1);
+  Pieces& piece = *level.lsGrass[1]->lsGoals[0]->pieces;
+  const Pieces& follower = *level.pieces[piece.firstIndex + 1];
+
+  LiftPiece(*this, piece);
+  MoveTo(PointerFor(piece));
+  Step(1.5);
+  const Rect lifted = Stage::ScreenRect(piece.thumnail->GetNode());
+  const Rect goal = Stage::ScreenRect(piece.goals->GetNode());
+  EXPECT_LT(glm::distance(lifted.min, goal.min) + glm::distance(lifted.max, goal.max), 1);
+  EXPECT_FALSE(piece.isDone);
+  EXPECT_NEAR(follower.GetNode().LocalPosition().x, piece.firstPos.x, 0.01);
+
+  Up();
+  ExpectSoundTray();
+}
+
+TEST_F(TrayTest, APieceSnapsWithinAFingertipOfItsGoalWhileThePointerIsDown) {
+  LaunchLevel(2);
+  Pieces& piece = NextPiece();
+  LiftPiece(*this, piece);
+  // From the side, so as not to cross the goal on the way.
+  for (const Vec2 offset : {Vec2{300, 0}, Vec2{95, 0}}) {
+    MoveTo(PointerFor(piece) + offset);
+    Step(1);
+  }
+  EXPECT_FALSE(piece.isDone);
+
+  MoveTo(PointerFor(piece) + Vec2{85, 0});
+  Step(1);
+  EXPECT_TRUE(piece.goals->isComplete);
+  EXPECT_FALSE(piece.GetNode().IsActive());
+  EXPECT_EQ(TimesPlayed("snap"), 1);
+  ExpectSoundTray();
+}
+
+TEST_F(TrayTest, ASecondPieceHeldThroughTheReindexKeepsItsSlot) {
+  LevelData& level = LaunchLevel(1);
+  LiftPiece(*this, NextPiece());
+  CarryToGoal(*this, NextPiece());
+  Up();
+  LiftPiece(*this, *level.lsGrass[1]->lsGoals[0]->pieces);
+  Step(1);
+  LoseFocus();
+  ExpectSoundTray();
+}
+
+// Never waits for anything to settle.
+class HastyPlayerTest : public PlayTest, public testing::WithParamInterface<unsigned> {
+ protected:
+  void Act() {
+    switch (Roll(8)) {
+      case 0: return Tap("btnHint_Booster");
+      case 1: return Flick();
+      case 2:
+      case 3: return Fumble();
+      default: return Place();
+    }
+  }
+
+  int Roll(int sides) { return static_cast<int>(dice() % sides); }
+  void Dawdle() {
+    for (int frames = Roll(2) ? Roll(4) : Roll(32); frames > 0; --frames) Step();
+  }
+
+ private:
+  static Vec2 InTray(float share) {
+    return Stage::ScreenRect(*Contain().viewPort).At({share, 0.5f});
+  }
+
+  // Lifts whatever is under the pointer, which may be nothing.
+  void Pull(Vec2 from) {
+    Down(from);
+    MoveTo(from + Vec2{0, 40});
+  }
+
+  void LetGo() { Roll(4) ? Up() : LoseFocus(); }
+
+  void Flick() {
+    Down(InTray(0.5f));
+    MoveTo(InTray(Roll(2) ? 0.2f : 0.8f), 1 + Roll(6));
+    LetGo();
+  }
+
+  void Fumble() {
+    Pull(InTray(static_cast<float>(1 + Roll(9)) / 10));
+    Dawdle();
+    LetGo();
+  }
+
+  // Any piece in view that has an open goal.
+  void Place() {
+    for (const Ref<Goals> goal : CurrentLevel().currentGrass->lsGoals) {
+      Pieces& piece = *goal->pieces;
+      if (piece.isDone || !piece.IsPieceVisible()) continue;
+      Pull(CenterOf(piece.GetNode()));
+      if (piece.isDragging) CarryToGoal(*this, piece);
+      return LetGo();
+    }
+    ScrollTo(NextPiece().GetNode());
+  }
+
+  std::mt19937 dice{GetParam()};
+};
+
+TEST_P(HastyPlayerTest, TheTraySettlesIntoAnEvenRow) {
+  UseProfile::SetHint_Booster(1000);
+  const LevelData& level = LaunchLevel(20);
+  while (level.currentGrass && !HasFailure()) {
+    for (int acts = 1 + Roll(10); acts > 0 && level.currentGrass; --acts) {
+      Act();
+      Dawdle();
+    }
+    ExpectSoundTray();
+    EXPECT_NE(Shown<Button>("btnHint_Booster").interactable, HandShows());
+  }
+  EXPECT_THAT(level.pieces, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HastyPlayerTest, testing::Range(1u, 7u));
+
+}  // namespace
+}  // namespace kestrum
