@@ -27,6 +27,11 @@ void BaseBox::Created() {
 
 void BaseBox::Show() { GetNode().SetActive(true); }
 
+void BaseBox::ShowOnTop() {
+  Show();
+  if (const auto controller = BoxController::Instance()) controller->Raise(*this);
+}
+
 void BaseBox::HandleShown() {
   if (!isNotStack) {
     LetPageTakePointer(false);

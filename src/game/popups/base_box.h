@@ -16,6 +16,8 @@ class BaseBox : public Component {
  public:
   // Does nothing while the box is shown.
   virtual void Show();
+  // The same, but a box that is shown beneath others comes to the top of the stack.
+  void ShowOnTop();
   // Pops the top of the stack, whichever box that is, and hides this one.
   virtual void Close();
   virtual void CloseToPoint(Node& point);

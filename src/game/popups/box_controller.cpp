@@ -53,6 +53,11 @@ void BoxController::Remove() {
   SettingOderLayerPopup();
 }
 
+void BoxController::Raise(const BaseBox& box) {
+  std::ranges::stable_partition(boxStack, [&](Ref<BaseBox> other) { return other != &box; });
+  SettingOderLayerPopup();
+}
+
 void BoxController::OnStackEmpty() const {
   if (const Action action = actionStackEmty) action();
 }

@@ -23,6 +23,8 @@ class BoxController : public Component {
   void AddNewBackObj(BaseBox& obj);
   // Pops the top entry, if there is one.
   void Remove();
+  // Moves the box's entry, if it has one, to the top.
+  void Raise(const BaseBox& box);
   // Counts only overlay boxes.
   bool IsShowingPopup() const;
   bool IsEmptyStackBox() const { return boxStack.empty(); }

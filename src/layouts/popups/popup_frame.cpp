@@ -9,8 +9,6 @@ namespace {
 
 constexpr float kScreenMargin = 20;
 constexpr float kRibbonHeight = 150;
-// From the top of the panel to the top of the ribbon.
-constexpr float kRibbonOverhang = 64;
 constexpr float kWidestRibbon = 680;
 // Leaves the corner to the close button.
 constexpr float kRibbonInset = 110;
@@ -37,7 +35,7 @@ Node& BuildOverlay(Node& root, Vec2 size, float overhang, Color dim) {
 Node& BuildBarePopup(Node& root, Vec2 size) { return BuildOverlay(root, size, 0, kDeepDim); }
 
 PopupFrame BuildPopupFrame(Node& root, const PopupLook& look) {
-  Node& panel = BuildOverlay(root, look.size, kRibbonOverhang, kDim);
+  Node& panel = BuildOverlay(root, look.size, kRibbonOverhang + look.headroom, kDim);
   AddImage(panel, "Panel", "panel", Fill());
   Node& body = AddNode(panel, "Body", Fill(kPopupBodyMargins));
   Text& title = AddRibbon(panel, look.title, kTop, {0, kRibbonOverhang - kRibbonHeight / 2},

@@ -13,6 +13,9 @@ inline constexpr Vec2 kLargestPopup{960, 1180};
 // From the edges of a popup's panel to its body.
 inline constexpr Insets kPopupBodyMargins{60, 110, 60, 76};
 
+// From the top of the panel to the top of the ribbon.
+inline constexpr float kRibbonOverhang = 64;
+
 // Orders on the Popup layer that are above every box.
 inline constexpr int kWaitingOrder = 20000;
 inline constexpr int kShowcaseOrder = 21000;
@@ -25,6 +28,8 @@ struct PopupLook {
   // The name of the round button on the panel's corner. Empty for a popup without one.
   std::string closeButton = {};
   std::string titleName = "Title";
+  // Kept free above the ribbon.
+  float headroom = 0;
 };
 
 struct PopupFrame {
