@@ -9,6 +9,8 @@
 #include "layouts/hub.h"
 #include "layouts/online_services.h"
 #include "layouts/play/play_scene.h"
+#include "layouts/popups/level_popups.h"
+#include "layouts/popups/offer_popups.h"
 #include "layouts/popups/reward_popups.h"
 #include "layouts/popups/service_popups.h"
 #include "layouts/scenes/home_screen.h"
@@ -29,6 +31,8 @@ void LaunchGame(const Settings& settings) {
   RegisterSkeletonShaders();
   RegisterServicePopups();
   RegisterRewardPopups();
+  RegisterLevelPopups();
+  RegisterOfferPopups();
   RegisterShop();
   Scenes::Register(SceneName::LOADING_SCENE, [] {
     GameController& hub = BuildHub();

@@ -3,6 +3,7 @@
 #include "game/framework/event_dispatcher.h"
 #include "game/framework/game_controller.h"
 #include "game/framework/time_manager.h"
+#include "game/popups/heart_box.h"
 #include "game/presentation/music_manager_game_base.h"
 #include "game/profile/heart_game.h"
 #include "game/profile/use_profile.h"
@@ -13,12 +14,13 @@ namespace {
 
 void OpenShop() {
   GameController::Instance()->musicManager->PlayClickSound();
-  ShopBox::Setup(ButtonShopType::Gold).Show();
+  ShopBox::Setup(ButtonShopType::Gold).ShowOnTop();
 }
 
 void OpenHeartBox() {
   GameController::Instance()->musicManager->PlayClickSound();
   Log::Error("HeartBox");
+  HeartBox::Setup().ShowOnTop();
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "game/popups/heart_box.h"
+
+#include <algorithm>
+
+#include "game/framework/game_controller.h"
+#include "game/framework/path_prefabs.h"
+#include "game/framework/time_manager.h"
+#include "game/popups/make_once.h"
+#include "game/popups/offers.h"
+#include "game/presentation/music_manager_game_base.h"
+#include "game/profile/heart_game.h"
+#include "game/profile/use_profile.h"
+
+namespace kestrum {
+namespace {
+
+constexpr int kPrice = 15;
+// A purchase needs far more coins than it takes.
+constexpr int kLeastBalance = 215;
+
+bool HeartsAreFull() { return UseProfile::Heart() >= HeartGame::kMaxHearts; }
+
+}  // namespace
+
+HeartBox& HeartBox::Setup(bool /*isSaveBox*/, const Action& /*actionOpenBoxSave*/) {
+  if (MakeOnce(instance, PathPrefabs::HEART_BOX)) instance->Init();
+  instance->InitState();
+  return *instance;
+}
+
+void HeartBox::Init() {
+  checkHeart();
+  txtCoinBuy->text = std::to_string(kPrice);
+  closeBtn->onClick.Connect(this, [this] {
+    GameController::Instance()->musicManager->PlayClickSound();
+    Close();
+  });
+  btnADS->onClick.Connect(this, &HeartBox::ClickByAdsHeart);
+  btnBuy->onClick.Connect(this, &HeartBox::OnclickBtnBuy);
+}
+
+void HeartBox::InitState() {
+  if (UseProfile::Heart() != heartsDrawn) checkHeart();
+  tvCountHeart->text = VideosLeftText(UseProfile::kNumbWatchAdsHeart);
+  if (HeartsAreFull()) {
+    btnBuy->interactable = btnADS->interactable = false;
+    txtTime->text = "FULL";
+  } else {
+    const float seconds = GameController::Instance()->heartGame->currentCoolDown;
+    txtTime->text = TimeManager::ShowTime2(static_cast<int64_t>(seconds));
+  }
+}
+
+void HeartBox::checkHeart() {
+  heartsDrawn = UseProfile::Heart();
+  const int full = std::min(heartsDrawn, static_cast<int>(lsImgHeart.size()));
+  Log::Error("temp_{}", full);
+  for (int i = 0; i < full; ++i) lsImgHeart[i]->sprite = onHeart;
+}
+
+void HeartBox::ClickByAdsHeart() {
+  GameController::Instance()->musicManager->PlayClickSound();
+  WatchVideo(*btnADS, ActionWatchVideo::HeartInHearPopup, [this] {
+    if (CountVideo(UseProfile::kNumbWatchAdsHeart)) GiveOne(GiftType::Heart);
+    InitState();
+  });
+}
+
+void HeartBox::OnclickBtnBuy() {
+  GameController::Instance()->musicManager->PlayClickSound();
+  if (UseProfile::Coin() < kLeastBalance) return OpenGoldShop();
+  UseProfile::kCoin.Add(-kPrice);
+  GiveOne(GiftType::Heart);
+  InitState();
+}
+
+}  // namespace kestrum
