@@ -4,13 +4,23 @@
 #include "game/framework/application_start.h"
 #include "game/framework/game_controller.h"
 #include "game/framework/scene_name.h"
+#include "game/popups/back_home_box.h"
+#include "game/popups/booster_pack_box.h"
 #include "game/popups/confirm_box.h"
 #include "game/popups/congratulation_box.h"
+#include "game/popups/dialogue_rate.h"
+#include "game/popups/heart_box.h"
+#include "game/popups/lose_box.h"
+#include "game/popups/popup_prepage_game.h"
 #include "game/popups/popup_reward_base.h"
+#include "game/popups/sugget_box.h"
 #include "game/popups/waiting_box.h"
+#include "game/popups/winbox.h"
 #include "game/scenes/inapp_box.h"
 #include "game/scenes/shop_box.h"
+#include "layouts/home_pages/home_pages.h"
 #include "layouts/ping_overlay.h"
+#include "layouts/popups/level_popups.h"
 #include "layouts/showcase_menu.h"
 
 namespace kestrum {
@@ -30,12 +40,25 @@ void AskSampleQuestion() {
 
 void LogInToBackend() { ApplicationStart::RegisterService<GSocket>().SendLoginRequest(true); }
 
+void AnnounceLevel() {
+  auto& intro = Instantiate<PopupPrepageGame>(kLevelIntro);
+  intro.Init([&intro] { intro.GetNode().Destroy(); });
+}
+
 constexpr ShowcaseEntry kEntries[] = {
     // Shop and economy
     {"ShopBox", "Shop", [] { ShopBox::Setup(ButtonShopType::Gift).Show(); }},
     {"InappBox", "Packs", [] { InappBox::Setup().Show(); }},
+    {"HeartBox", "Hearts", [] { HeartBox::Setup().Show(); }},
+    {"SuggetBox", "Booster", [] { SuggetBox::Setup(GiftType::TNT_Booster).Show(); }},
+    {"BoosterPackBox", "Booster pack", [] { BoosterPackBox::Setup().Show(); }},
 
     // Around a level
+    {"PopupPrepageGame", "Level intro", AnnounceLevel},
+    {"Winbox", "Win", [] { Winbox::Setup().Show(); }},
+    {"DialogueRate", "Rate", [] { DialogueRate::Setup(); }},
+    {"LoseBox", "Lose", [] { LoseBox::Setup().Show(); }},
+    {"BackHomeBox", "Give up", [] { BackHomeBox::Setup(TypeBackHOme::BackHome).Show(); }},
 
     // Rewards and messages
     {"RewardIAPBox", "Pack reward", ShowSamplePack},
@@ -50,6 +73,7 @@ constexpr ShowcaseEntry kEntries[] = {
     // Side modes
 
     // Scenes
+    {"HomePages", "Home pages", ShowHomePages},
     {"HomeScene", "Home", [] { GameController::Instance()->LoadScene(SceneName::HOME_SCENE); }},
 };
 
