@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <initializer_list>
+
 #include "floor_scene.h"
 
 int main() {
