@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sprite_renderer.h"
 #include "engine/ui/stage.h"
 #include "engine/ui/text.h"
 
@@ -58,6 +59,9 @@ nlohmann::json DescribeNode(const Node& node) {
   if (const auto* image = node.Get<Image>()) {
     if (image->sprite) entry["sprite"] = image->sprite->name;
     if (image->filled) entry["fill"] = Tidy(image->fillAmount);
+  }
+  if (const auto* renderer = node.Get<SpriteRenderer>(); renderer && renderer->GetSprite()) {
+    entry["sprite"] = renderer->GetSprite()->name;
   }
   if (const auto* label = node.Get<Text>()) entry["text"] = label->text;
   if (const auto* control = node.Get<Control>()) entry["interactable"] = control->IsInteractable();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/collider_2d.h"
 #include "engine/scene/node.h"
 
 namespace kestrum {
@@ -16,9 +17,9 @@ struct Bounds {
   }
 };
 
-// A rectangle in its node's space, for overlap tests. Nothing collides by itself.
-class BoxCollider2D final : public Component {
+class BoxCollider2D final : public Collider2D {
  public:
+  bool Contains(Vec2 local) const override { return Rect::Around(offset, size).Contains(local); }
   Bounds WorldBounds() const {
     const Rect box = Transformed(GetNode().LocalToWorld(), Rect::Around(offset, size));
     return {Vec3(box.Center(), GetNode().Position().z), Vec3(box.Size() / 2.0f, 0)};

@@ -6,6 +6,7 @@
 #include "engine/core/app_local.h"
 #include "engine/host/host.h"
 #include "engine/render/camera.h"
+#include "engine/scene/collider_2d.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/painter.h"
@@ -14,11 +15,17 @@ namespace kestrum {
 namespace {
 
 struct Item {
+  // One of the two is set; a collider only in a hit test.
   const Graphic* graphic;
+  const Collider2D* collider;
   DrawState state;
   size_t sequence;
 
   auto Depth() const { return std::tie(state.overlay, state.sorting, sequence); }
+  Node& GetNode() const { return graphic ? graphic->GetNode() : collider->GetNode(); }
+  bool Contains(Vec2 local) const {
+    return graphic ? graphic->Contains(local) : collider->Contains(local);
+  }
 };
 
 AppLocal<std::vector<Item>> items;
@@ -52,10 +59,15 @@ void Collect(const Node& node, DrawState state) {
   ApplyModifiers(node, state);
   if (state.painting ? state.tint.a <= 0 : !state.takesPointer) return;
   for (const Component& component : node.Components()) {
-    const auto* graphic = dynamic_cast<const Graphic*>(&component);
-    if (!graphic || !graphic->IsRunning() || !(state.painting || graphic->raycastTarget)) continue;
-    Item& item = items->emplace_back(Item{graphic, state, items->size()});
-    if (graphic->sorting) item.state.sorting = *graphic->sorting;
+    if (!component.IsRunning()) continue;
+    if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) {
+      if (!state.painting && !graphic->raycastTarget) continue;
+      Item& item = items->emplace_back(Item{graphic, nullptr, state, items->size()});
+      if (graphic->sorting) item.state.sorting = *graphic->sorting;
+    } else if (!state.painting) {
+      const auto* collider = dynamic_cast<const Collider2D*>(&component);
+      if (collider) items->push_back({nullptr, collider, state, items->size()});
+    }
   }
   for (const Node& child : node.Children()) Collect(child, state);
 }
@@ -86,11 +98,10 @@ const DrawList& Stage::Paint() {
 Node* Stage::HitTest(Vec2 screen) {
   const auto& candidates = BackToFront(false);
   const auto hit = std::find_if(candidates.rbegin(), candidates.rend(), [&](const Item& item) {
-    const Mat4 toScreen = item.state.worldToScreen * item.graphic->GetNode().LocalToWorld();
-    return item.state.clip.Contains(screen) &&
-           item.graphic->Contains(Unprojected(toScreen, screen));
+    const Mat4 toScreen = item.state.worldToScreen * item.GetNode().LocalToWorld();
+    return item.state.clip.Contains(screen) && item.Contains(Unprojected(toScreen, screen));
   });
-  return hit == candidates.rend() ? nullptr : &hit->graphic->GetNode();
+  return hit == candidates.rend() ? nullptr : &hit->GetNode();
 }
 
 Rect Stage::ScreenRect(const Node& node) {

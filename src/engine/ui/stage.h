@@ -11,7 +11,7 @@ class Stage {
   // Valid until the next call, and only while the scene stays as it is.
   static const DrawList& Paint();
 
-  // The node of the foremost raycast target at that screen point, or null.
+  // The node of the foremost raycast target or collider at that screen point, or null.
   static Node* HitTest(Vec2 screen);
 
   // The upright box around the node's rectangle, in screen pixels, on any canvas or in the world.
