@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/host/host.h"
+#include "game/framework/screen_fitting.h"
 
 namespace kestrum {
 namespace {
@@ -67,6 +68,8 @@ Node& AddNode(Node& parent, std::string name, const Place& place) {
   place.ApplyTo(node);
   return node;
 }
+
+Node& AddSafeArea(Node& canvas) { return AddNode(canvas, "SafeArea").Add<SafeAreaTop>().GetNode(); }
 
 Image& AddImage(Node& parent, std::string name, std::string_view sprite, const Place& place) {
   auto& image = AddNode(parent, std::move(name), place).Add<Image>();

@@ -41,6 +41,8 @@ Canvas& MakeOverlayCanvas(Node& root, Sorting sorting = {});
 // --- Each adds a child of `parent`; `sprite` names a file in assets/ui
 
 Node& AddNode(Node& parent, std::string name, const Place& place = Fill());
+// Covers a canvas, less what the screen's notch or status bar hides.
+Node& AddSafeArea(Node& canvas);
 Image& AddImage(Node& parent, std::string name, std::string_view sprite, const Place& place);
 // Covers the parent, whatever its proportions.
 Image& AddBackground(Node& parent, std::string_view sprite);

@@ -89,7 +89,7 @@ void BuildPlayScene() {
   AddBackground(canvas, "bg_play");
 
   // The board is in here too, so that it gives way when a notch pushes the HUD down.
-  Node& safeArea = AddNode(canvas, "SafeArea");
+  Node& safeArea = AddSafeArea(canvas);
   Node& postLevel = AddNode(safeArea, "postLevel", Fill(kBoardMargins));
   Node& controls = AddNode(safeArea, "canvasGroupMain");
   HScrollController& tray = AddTray(controls, kTrayBottom);

@@ -43,9 +43,9 @@ ButtonLevel& AddLevelButton(Node& grid, int level) {
   return button;
 }
 
-ScrollView& AddBoard(Node& canvas) {
+ScrollView& AddBoard(Node& parent) {
   const Insets margins{kBoardMargin, kTopPanelHeight, kBoardMargin, kBannerHeight + 10};
-  Node& board = AddImage(canvas, "Board", "panel", Fill(margins)).GetNode();
+  Node& board = AddImage(parent, "Board", "panel", Fill(margins)).GetNode();
   ScrollView& view = AddScrollView(board, "levelScroll", Axis::Vertical, Fill({23, 28, 23, 40}));
   GridLayout& grid = AddFittedGrid(*view.content, kCellSize, 3);
   grid.spacing = {22, 32};
@@ -53,8 +53,8 @@ ScrollView& AddBoard(Node& canvas) {
   return view;
 }
 
-Button& AddTopPanel(Node& canvas) {
-  Node& panel = AddNode(canvas, "TopPanel", TopBand(kTopPanelHeight));
+Button& AddTopPanel(Node& parent) {
+  Node& panel = AddNode(parent, "TopPanel", TopBand(kTopPanelHeight));
   AddImage(panel, "Logo", "logo", At(kCenter, {0, -6}, {620, 303}));
   return AddIconButton(panel, "btnSetting", "icon_settings", "btn_round_honey",
                        At(kTopRight, {-106, -106}, {132, 132}));
@@ -65,9 +65,10 @@ Button& AddTopPanel(Node& canvas) {
 void BuildHomeScreen() {
   Node& canvas = AddCameraCanvas("Canvas", AddCamera());
   AddBackground(canvas, "bg_home");
-  ScrollView& board = AddBoard(canvas);
+  Node& safeArea = AddSafeArea(canvas);
+  ScrollView& board = AddBoard(safeArea);
   auto& scene = Node::Create("homeScene").Add<HomeScene>();
-  scene.btnSetting = AddTopPanel(canvas);
+  scene.btnSetting = AddTopPanel(safeArea);
 
   AddBoxController();
   auto& controller = Node::Create("HomeController").Add<HomeController>();
