@@ -17,6 +17,7 @@
 #include "layouts/scenes/loading_screen.h"
 #include "layouts/shop/shop.h"
 #include "layouts/showcase.h"
+#include "layouts/side_modes/side_modes.h"
 #include "layouts/skeleton_shaders.h"
 #include "layouts/texts.h"
 
@@ -41,6 +42,7 @@ void LaunchGame(const Settings& settings) {
   });
   Scenes::Register(SceneName::HOME_SCENE, BuildHomeScreen);
   RegisterPlayScene();
+  RegisterSideModes();
   ApplicationStart::OnStartBeforeSceneLoad();
   Scenes::Load(SceneName::LOADING_SCENE);
 }

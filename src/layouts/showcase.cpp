@@ -22,6 +22,7 @@
 #include "layouts/ping_overlay.h"
 #include "layouts/popups/level_popups.h"
 #include "layouts/showcase_menu.h"
+#include "layouts/side_modes/side_modes.h"
 
 namespace kestrum {
 namespace {
@@ -71,6 +72,9 @@ constexpr ShowcaseEntry kEntries[] = {
     {"PingPanel", "Ping", BuildPingOverlay},
 
     // Side modes
+    {"TileBar", "Tile bar", [] { GameController::Instance()->LoadScene(kTileBarScene); }},
+    {"TapThree", "Tap three", [] { GameController::Instance()->LoadScene(kTapThreeScene); }},
+    {"ComboSystem", "Combo meter", [] { GameController::Instance()->LoadScene(kComboScene); }},
 
     // Scenes
     {"HomePages", "Home pages", ShowHomePages},
