@@ -1,5 +1,8 @@
 #include "layouts/showcase.h"
 
+#include "engine/host/application.h"
+#include "engine/scene/scenes.h"
+#include "game/ads_analytics/google_admobe.h"
 #include "game/backend/g_socket.h"
 #include "game/framework/application_start.h"
 #include "game/framework/game_controller.h"
@@ -46,6 +49,19 @@ void AnnounceLevel() {
   intro.Init([&intro] { intro.GetNode().Destroy(); });
 }
 
+// From the first time on, an ad also shows whenever the game returns to the foreground.
+void ShowAppOpenAd() {
+  if (auto* running = Scenes::FindActive<GoogleAdmobe>()) {
+    running->TryShowAOAIfAvailable();
+    return;
+  }
+  auto& ads = ApplicationStart::RegisterMonoService<GoogleAdmobe>();
+  Application::Current().pauseChanged.Connect(ads, [&ads](bool paused) {
+    ads.OnAppStateChanged(paused ? AppVisibility::Background : AppVisibility::Foreground);
+  });
+  ads.Init();
+}
+
 constexpr ShowcaseEntry kEntries[] = {
     // Shop and economy
     {"ShopBox", "Shop", [] { ShopBox::Setup(ButtonShopType::Gift).Show(); }},
@@ -70,6 +86,7 @@ constexpr ShowcaseEntry kEntries[] = {
     // Services
     {"Backend", "Log in", LogInToBackend},
     {"PingPanel", "Ping", BuildPingOverlay},
+    {"AppOpenAd", "App-open ad", ShowAppOpenAd},
 
     // Side modes
     {"TileBar", "Tile bar", [] { GameController::Instance()->LoadScene(kTileBarScene); }},

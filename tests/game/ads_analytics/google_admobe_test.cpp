@@ -32,9 +32,9 @@ TEST_F(GoogleAdmobeTest, ShowsTheFirstAdAtOnceAndLaterOnesInTheForeground) {
   Step(1);
   ads.OnAppStateChanged(AppVisibility::Background);
   EXPECT_FALSE(IsShown("AppOpenAd"));
-  EXPECT_THAT(Logged(), testing::IsSupersetOf({"[Admob] AOA paid 0 USD",
-                                               "[Admob] AOA is already showing.",
-                                               "[Admob] Throttle show AOA."}));
+  EXPECT_THAT(Logged(),
+              testing::IsSupersetOf({"[Admob] AOA paid 0 USD", "[Admob] AOA is already showing.",
+                                     "[Admob] Throttle show AOA."}));
 
   ads.OnAppStateChanged(AppVisibility::Foreground);
   Step();

@@ -62,7 +62,8 @@ TEST_F(GameServicesTest, AFailedDependencyCheckEndsTheStart) {
   Sdks::Provider<CloudConfig>() = std::make_unique<Unavailable>();
   Start();
   Step(70);
-  EXPECT_THAT(Logged(), ElementsAre("Could not resolve all Firebase dependencies: UnavailableOther"));
+  EXPECT_THAT(Logged(),
+              ElementsAre("Could not resolve all Firebase dependencies: UnavailableOther"));
   EXPECT_FALSE(AnalyticsController::FirebaseInitialized() || finished);
 }
 
