@@ -49,6 +49,7 @@ Routine AdPicture::BringToLife(int level) {
                         fmt::format("level_{}", level));
   co_await request;
   const auto description = Describe(request.Bundle(), level);
+  title->text = description ? description->title : fmt::format("Level {}", level);
   if (!description) co_return;
 
   const Vec2 stretch = thumbnail->GetNode().Size() / description->boardSize;
@@ -56,7 +57,6 @@ Routine AdPicture::BringToLife(int level) {
   moving->skeletonData = description->skeleton;
   moving->startingAnimation = LevelDescription::kAnimation;
   moving->Initialize(true);
-  title->text = description->title;
   TweenFade(*thumbnail, 0, kFadeSeconds).Unscaled();
 }
 
