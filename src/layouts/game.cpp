@@ -5,9 +5,7 @@
 #include "game/framework/application_start.h"
 #include "game/framework/scene_name.h"
 #include "game/scenes/start_loading.h"
-#include "layouts/ads/house_ads.h"
 #include "layouts/hub.h"
-#include "layouts/online_services.h"
 #include "layouts/play/play_scene.h"
 #include "layouts/popups/level_popups.h"
 #include "layouts/popups/offer_popups.h"
@@ -27,8 +25,6 @@ void LaunchGame(const Settings& settings) {
   Assets::CheckComplete();
   Settings::Current() = settings;
   RegisterTexts();
-  RegisterHouseAds();
-  RegisterOnlineServices();
   RegisterSkeletonShaders();
   RegisterServicePopups();
   RegisterRewardPopups();

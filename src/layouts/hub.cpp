@@ -10,7 +10,9 @@
 #include "game/profile/data_contain.h"
 #include "game/profile/heart_game.h"
 #include "game/profile/use_profile.h"
+#include "layouts/ads/house_ads.h"
 #include "layouts/notices.h"
+#include "layouts/online_services.h"
 #include "layouts/shop/catalogue.h"
 
 namespace kestrum {
@@ -82,6 +84,8 @@ MusicManagerGameBase& BuildSounds(Node& node) {
 }  // namespace
 
 GameController& BuildHub() {
+  RegisterHouseAds();
+  RegisterOnlineServices();
   Node& node = Node::Create("GameController");
   auto& hub = node.Add<GameController>();
   hub.moneyEffectController = BuildNotices(node.AddChild("moneyEffectController"));

@@ -4,7 +4,8 @@
 
 namespace kestrum {
 
-// The node that carries the GameController and its managers. For the first scene only.
+// The node that carries the GameController and its managers; registers the templates that the ad
+// manager loads by itself. For the first scene only.
 GameController& BuildHub();
 
 }  // namespace kestrum
