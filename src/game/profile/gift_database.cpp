@@ -1,6 +1,5 @@
 #include "game/profile/gift_database.h"
 
-#include "game/ads_analytics/admob_ads.h"
 #include "game/framework/game_controller.h"
 #include "game/profile/heart_game.h"
 #include "game/profile/use_profile.h"
@@ -34,10 +33,7 @@ void GiftDatabase::Claim(GiftType type, int amount, Reason /*reason*/) {
     case GiftType::FlameUp_Item: return UseProfile::kFlameUp_Item.Add(amount);
     case GiftType::FastBoom_Item: return UseProfile::kFastBoom_Item.Add(amount);
     case GiftType::TimeBoom_Item: return UseProfile::kTimeBoom_Item.Add(amount);
-    case GiftType::RemoveAds:
-      UseProfile::SetIsRemoveAds(true);
-      if (const auto hub = GameController::Instance()) hub->admobAds->DestroyBanner();
-      return;
+    case GiftType::RemoveAds: return UseProfile::SetIsRemoveAds(true);
     case GiftType::Boom_Start: return UseProfile::SetBoom_Start(true);
     case GiftType::Fire_Start: return UseProfile::SetFire_Start(true);
     case GiftType::Heart_Unlimit:

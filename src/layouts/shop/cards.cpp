@@ -30,7 +30,7 @@ std::string AmountText(PackItem item) {
   switch (item.gift) {
     case GiftType::Coin: return std::to_string(item.amount);
     case GiftType::Heart_Unlimit: return fmt::format("{}h now, then 1h a day", item.amount);
-    case GiftType::RemoveAds: return "No banner or breaks";
+    case GiftType::RemoveAds: return "No ad breaks";
     case GiftType::Boom_Start:
     case GiftType::Fire_Start: return "";
     default: return fmt::format("x{}", item.amount);
