@@ -72,7 +72,9 @@ TEST_F(LevelPopups, RatingBelowFiveThanksThePlayerAndStartsTheNextLevel) {
   EXPECT_EQ(FullStars(), 2);
 
   Forget();
+  const Vec2 button = CenterOf(Shown("btnConfirm"));
   Tap("btnConfirm");
+  EXPECT_LT(glm::distance(CenterOf(Shown("textPlate")), button), 65);
   EXPECT_EQ(TimesPlayed("click"), 2);
   EXPECT_TRUE(Says(Shown("GameController"), "THANK FOR REVIEW"));
   AwaitScene(SceneName::GAME_PLAY);

@@ -47,8 +47,8 @@ void DialogueRate::RateAction() {
   hub->musicManager->PlayClickSound();
   if (countStar <= 0) return;
   if (countStar == kTopRating) return UseProfile::SetCanShowRate(false);
-  hub->moneyEffectController->SpawnEffectText_FlyUp(btnConfirm->GetNode().Position(),
-                                                    "THANK FOR REVIEW", kWhite, true);
+  const Vec3 place = Camera::Main()->ScreenToWorld(btnConfirm->GetNode().Position());
+  hub->moneyEffectController->SpawnEffectText_FlyUp(place, "THANK FOR REVIEW", kWhite, true);
   CloseAction();
 }
 

@@ -159,10 +159,7 @@ Vec3 MoneyEffect::GetPointDistanceFromObject(float distance, Vec3 direction, Vec
 }
 
 Vec3 MoneyEffect::ScreenPoint(Vec3 position) {
-  const Ref<Camera> camera = Camera::Main();
-  const Rect nearTheView{Vec2(-1), Vec2(2)};
-  const bool isInWorld = camera && nearTheView.Contains(camera->WorldToViewport(position));
-  return {isInWorld ? camera->WorldToScreen(position) : Vec2(position), 0};
+  return {Camera::Main()->WorldToScreen(position), 0};
 }
 
 }  // namespace kestrum

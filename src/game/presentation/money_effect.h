@@ -31,8 +31,7 @@ class MoneyEffect final : public Component {
   void SetSpriteIcon(GiftType item);
 
   static Vec3 GetPointDistanceFromObject(float distance, Vec3 direction, Vec3 from);
-  // Where the main camera shows a world position. That of a node on an overlay canvas is already in
-  // pixels, which puts it far beyond the camera's view, and is returned as it is.
+  // Where the main camera shows a world position.
   static Vec3 ScreenPoint(Vec3 position);
 
   TypeMoveEffect typeMoveEffect = TypeMoveEffect::MoveToCome;

@@ -9,7 +9,8 @@
 namespace kestrum {
 
 // Short notices and flying icons, in front of every popup. `isSpawnItemPlayer` asks for the brief
-// motion. A position is any node's Position(), whichever kind of canvas it is on.
+// motion. Positions are in the main camera's world: convert a point of an overlay canvas with
+// Camera::ScreenToWorld.
 class MoneyEffectController final : public Component {
  public:
   using TypeMoveEffect = MoneyEffect::TypeMoveEffect;
@@ -17,7 +18,8 @@ class MoneyEffectController final : public Component {
   void SpawnEffectText_FlyUp(Vec3 position, std::string text, Color color,
                              bool isSpawnItemPlayer = false, bool isFollowObject = false,
                              Ref<Node> follow = nullptr);
-  // The notice hangs under `parent`, so it moves, hides and dies with it.
+  // The notice hangs under `parent`, so it moves, hides and dies with it. `position` is in the
+  // parent's world, whichever kind of canvas that is on.
   void SpawnEffectText_FlyUp_UI(Node& parent, Vec3 position, std::string text, Color color,
                                 bool isSpawnItemPlayer = false, bool isFollowObject = false,
                                 Ref<Node> follow = nullptr);
