@@ -10,14 +10,12 @@
 #include "game/presentation/money_effect_controller.h"
 #include "game/profile/use_profile.h"
 #include "layouts/theme.h"
-#include "support/game_test.h"
+#include "support/showcase_test.h"
 
 namespace kestrum {
 namespace {
 
-constexpr double kAppearSeconds = 0.6;
-
-class PopupScenario : public GameTest {
+class PopupScenario : public ShowcaseTest {
  protected:
   PopupScenario() { LaunchIntoHome(); }
 
@@ -26,10 +24,7 @@ class PopupScenario : public GameTest {
     Scenes::Load("HomeScene");
     Step();
   }
-  void OpenSettings() {
-    Tap("btnSetting");
-    Step(kAppearSeconds);
-  }
+  void OpenSettings() { Click("btnSetting"); }
   void ShowReward(size_t lines = 1) {
     PopupRewardBase::Setup().Show(std::vector(lines, GiftRewardShow{GiftType::Coin, 250}),
                                   [this] { ++claims; });
@@ -146,6 +141,26 @@ TEST_F(PopupScenario, ACellCountsUpToExactlyItsDouble) {
   EXPECT_EQ(TextOf("valueTxt"), "74");
 }
 
+TEST_F(PopupScenario, AnAnimationTakesTheIconsPlaceExceptInAPackCell) {
+  const TemplatePtr motion = MakeTemplate("Motion", [](Node&) {});
+  PopupRewardBase::Setup().Show({{GiftType::Coin, 5, nullptr, motion}});
+  Step(kAppearSeconds);
+  auto& cell = Shown<RewardElement>("RewardElement");
+  const auto animations = [&] {
+    return std::ranges::count_if(cell.animParent->Children(), &Node::ActiveSelf);
+  };
+  EXPECT_EQ(animations(), 1);
+  EXPECT_LT(glm::distance(CenterOf(*cell.animParent->Children().begin()), CenterOf(*cell.aura)), 1);
+  EXPECT_FALSE(IsShown("iconImg"));
+
+  auto& packCell = cell.GetNode().Add<RewardPackElement>();
+  packCell.animParent = cell.animParent;
+  packCell.iconImg = cell.iconImg;
+  packCell.Init(cell.iconImg->sprite, 5, motion, false);
+  EXPECT_EQ(animations(), 1);
+  EXPECT_TRUE(IsShown("iconImg"));
+}
+
 TEST_F(PopupScenario, AnAnswerClosesTheConfirmBoxBeforeItsActionAsksAgain) {
   int hides = 0;
   ConfirmBox& box = ConfirmBox::Setup();
@@ -166,6 +181,9 @@ TEST_F(PopupScenario, AnAnswerClosesTheConfirmBoxBeforeItsActionAsksAgain) {
   Tap("yesBtn");
   EXPECT_FALSE(IsShown("ConfirmBox"));
   EXPECT_TRUE(BoxController::Instance()->IsEmptyStackBox());
+
+  ConfirmBox::Setup().AddMessageYesNo("Title", "Third?", nullptr, nullptr, std::nullopt);
+  EXPECT_EQ(TextOf("textYes") + TextOf("textNo"), "No");
 }
 
 TEST_F(PopupScenario, AWaitBlocksTheSceneUntilItIsHiddenOrTimesOut) {
@@ -201,7 +219,8 @@ TEST_F(PopupScenario, ANoticeRisesFromItsButtonOnEitherCanvasAndStaysOnTheScreen
       if (underButton) {
         Effects().SpawnEffectText_FlyUp_UI(button, button.Position(), text, kWhite, true);
       } else {
-        Effects().SpawnEffectText_FlyUp(button.Position(), text, kWhite, true);
+        const Vec3 place = Camera::Main()->ScreenToWorld(CenterOf(button));
+        Effects().SpawnEffectText_FlyUp(place, text, kWhite, true);
       }
       const Node& plate = Shown("textPlate");
       const Rect start = Stage::ScreenRect(plate);

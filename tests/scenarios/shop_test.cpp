@@ -2,7 +2,6 @@
 
 #include "engine/core/enum_name.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/stage.h"
 #include "game/framework/event_dispatcher.h"
 #include "game/framework/game_controller.h"
@@ -14,8 +13,7 @@
 #include "game/scenes/coin_heart_bar.h"
 #include "game/scenes/iap_controller.h"
 #include "game/scenes/shop_box.h"
-#include "sdk/house_ads/full_screen_ad_view.h"
-#include "support/game_test.h"
+#include "support/showcase_test.h"
 
 namespace kestrum {
 namespace {
@@ -50,23 +48,11 @@ Goods ChangeSince(const Goods& before) {
   return change;
 }
 
-class ShopScenario : public GameTest {
+class ShopScenario : public ShowcaseTest {
  protected:
-  ShopScenario() {
-    line.settings.showcase = true;
-    UseProfile::SetCurrentLevel(2);
-  }
-
-  void Start(const std::string& entry = "OpenShopBox") {
-    Launch();
-    AwaitScene(SceneName::HOME_SCENE);
+  void Start(const std::string& entry = "ShopBox") {
+    LaunchInto(SceneName::HOME_SCENE);
     Open(entry);
-  }
-
-  void Open(const std::string& entry = "OpenShopBox") {
-    Tap("Showcase");
-    Tap(entry);
-    Step(0.6);
   }
 
   void TapCard(const std::string& card) {
@@ -76,18 +62,15 @@ class ShopScenario : public GameTest {
   }
 
   void ClaimReward(const std::string& popup = "PopupRewardBase") {
-    Step(0.6);
-    Tap(*Shown(popup).Find("claimBtn"));
+    Step(kAppearSeconds);
+    Tap(Inside(popup, "claimBtn"));
     EXPECT_FALSE(IsShown(popup));
   }
 
   void WatchVideo(const std::string& card) {
     Step(2);
     TapCard(card);
-    StepUntil(FullScreenAdView::IsOpen);
-    Step(Scenes::FindActive<FullScreenAdView>()->duration + 0.1);
-    Tap("AdClose");
-    Step(0.2);
+    SitThroughAd();
   }
 
   static std::string Caption(const std::string& card) {
@@ -97,17 +80,7 @@ class ShopScenario : public GameTest {
     const std::string text = TextOf(card + "/Display/Amount");
     return std::stoi(text.substr(text.starts_with('x')));
   }
-  static bool IsForSale(const std::string& card) {
-    return Shown<Button>(card + "/btnBuy").interactable;
-  }
-  static bool SaysOn(const Node& node, const std::string& notice) {
-    const auto* text = node.Get<Text>();
-    if (text && node.IsActive() && text->text == notice) return true;
-    for (const Node& child : node.Children()) {
-      if (SaysOn(child, notice)) return true;
-    }
-    return false;
-  }
+  static bool IsForSale(const std::string& card) { return Answers(card + "/btnBuy"); }
   static std::string SelectedTab() {
     std::string selected;
     for (const auto& tab : Shown<ButtonShopController>("shopController").lsButtonShops) {
@@ -149,7 +122,7 @@ TEST_F(ShopScenario, TabsJumpToTheirSectionsAndFollowTheScrolling) {
 
   Tap("btnClose");
   EXPECT_TRUE(BoxController::Instance()->IsEmptyStackBox());
-  Open();
+  Open("ShopBox");
   EXPECT_EQ(SelectedTab(), "GoldTab");
 }
 
@@ -170,7 +143,7 @@ TEST_F(ShopScenario, CoinCardsTakeAndGiveWhatTheyShowAndNothingWhenACoinIsMissin
     UseProfile::SetCoin(price - 1);
     Goods before = Holdings();
     TapCard(card);
-    EXPECT_TRUE(SaysOn(Shown(card), "More Coin"));
+    EXPECT_TRUE(Says(Shown(card), "More Coin"));
     EXPECT_EQ(SelectedTab(), "GoldTab");
     EXPECT_EQ(ChangeSince(before), Goods{});
     Step(0.6);
@@ -220,7 +193,7 @@ TEST_F(ShopScenario, FreeCardsGiveOnceADay) {
       const Goods before = Holdings();
       EXPECT_EQ(IsShown(card + "/btnBuy/panelText"), offered);
       TapCard(card);
-      EXPECT_EQ(SaysOn(Shown(card), "Wait More Time"), !offered);
+      EXPECT_EQ(Says(Shown(card), "Wait More Time"), !offered);
       if (offered) ClaimReward();
       EXPECT_EQ(ChangeSince(before), (offered ? Goods{{goods, AmountOn(card)}} : Goods{}));
     }
@@ -283,7 +256,7 @@ TEST_F(ShopScenario, WithoutAVideoNothingChanges) {
   Start();
   const Goods before = Holdings();
   TapCard("VideoTNT_Booster");
-  EXPECT_TRUE(SaysOn(Shown("VideoTNT_Booster"), "No video"));
+  EXPECT_TRUE(Says(Shown("VideoTNT_Booster"), "No video"));
   EXPECT_EQ(Caption("VideoTNT_Booster"), "1/3");
   EXPECT_EQ(ChangeSince(before), Goods{});
 }
@@ -301,7 +274,7 @@ TEST_F(ShopScenario, TheBarAlwaysShowsTheStoredValues) {
 
   Tap("btnClose");
   UseProfile::SetCoin(70);
-  Open();
+  Open("ShopBox");
   EXPECT_EQ(TextOf("tvCoin"), "70");
   UseProfile::SetCoin(80);
   EXPECT_EQ(TextOf("tvCoin"), "80");
@@ -320,9 +293,8 @@ TEST_F(ShopScenario, ThePackListTakesThePriceOnceAndGrantsOnce) {
       {"ImmortalPacks", {{"unlimited", 1}}},
       {"RemoveAds", {{"no ads", 1}}},
   };
-  Start("OpenInappBox");
+  Start("InappBox");
   EXPECT_FALSE(IsShown("shopPage"));
-  EXPECT_TRUE(IsShown("AdBanner"));
   for (auto [pack, expected] : packs) {
     SCOPED_TRACE(pack);
     const int price = std::stoi(TextOf(pack + "/btBuy/Face/txtPriceInapp"));
@@ -340,8 +312,8 @@ TEST_F(ShopScenario, ThePackListTakesThePriceOnceAndGrantsOnce) {
     EXPECT_EQ(ChangeSince(before), expected);
   }
   EXPECT_EQ(Prefs().GetInt("Is_Buy_support"), 1);
-  EXPECT_FALSE(Shown<Button>("RemoveAds/btBuy").interactable);
-  EXPECT_FALSE(IsShown("AdBanner"));
+  EXPECT_FALSE(Answers("RemoveAds/btBuy"));
+  EXPECT_TRUE(IsShown("AdBanner")) << "one that is up stays up";
 
   Tap("btnCoin");
   Step(0.6);
@@ -389,5 +361,4 @@ TEST_F(ShopScenario, HowAPackIsPaidForDecidesWhatBuyingItDoes) {
 }
 
 }  // namespace
-
 }  // namespace kestrum

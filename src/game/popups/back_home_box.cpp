@@ -30,10 +30,7 @@ BackHomeBox& BackHomeBox::Setup(TypeBackHOme typeParam, bool /*isSaveBox*/,
 }
 
 void BackHomeBox::Init() {
-  btnClose->onClick.Connect(this, [this] {
-    GameController::Instance()->musicManager->PlayClickSound();
-    Close();
-  });
+  btnClose->onClick.Connect(this, &BaseBox::ClickAndClose);
   coinHeartBar->Init();
 }
 

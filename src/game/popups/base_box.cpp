@@ -4,7 +4,9 @@
 
 #include "engine/core/type_name.h"
 #include "engine/tweens/node_tweens.h"
+#include "game/framework/game_controller.h"
 #include "game/popups/box_controller.h"
+#include "game/presentation/music_manager_game_base.h"
 
 namespace kestrum {
 namespace {
@@ -53,6 +55,11 @@ void BaseBox::DoAppear() {
 void BaseBox::Close() {
   PopStack();
   DoClose();
+}
+
+void BaseBox::ClickAndClose() {
+  GameController::Instance()->musicManager->PlayClickSound();
+  Close();
 }
 
 void BaseBox::CloseToPoint(Node& point) {

@@ -20,6 +20,8 @@ class BaseBox : public Component {
   void ShowOnTop();
   // Pops the top of the stack, whichever box that is, and hides this one.
   virtual void Close();
+  // For a close button.
+  void ClickAndClose();
   virtual void CloseToPoint(Node& point);
   // Runs OnCloseBox without clearing it, and leaves the stack alone.
   void DestroyBox();

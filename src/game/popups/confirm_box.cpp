@@ -23,12 +23,12 @@ void ConfirmBox::AddMessageYes(std::string str, std::string message, Action acti
 }
 
 void ConfirmBox::AddMessageYesNo(std::string str, std::string message, Action actionYes,
-                                 Action actionNo, const std::string& stringYes,
-                                 const std::string& stringNo) {
+                                 Action actionNo, const std::optional<std::string>& stringYes,
+                                 const std::optional<std::string>& stringNo) {
   AddMessageYes(std::move(str), std::move(message), std::move(actionYes));
   Offer(*noBtn, std::move(actionNo));
-  if (textYes) textYes->text = stringYes.empty() ? "Yes" : stringYes;
-  if (textNo) textNo->text = stringNo.empty() ? "No" : stringNo;
+  if (textYes) textYes->text = stringYes == "" ? "Yes" : stringYes.value_or("");
+  if (textNo) textNo->text = stringNo == "" ? "No" : stringNo.value_or("");
 }
 
 void ConfirmBox::AddMessageYesHasCloseBtn(std::string str, std::string message, Action actionYes) {
@@ -47,7 +47,7 @@ void ConfirmBox::Offer(Button& button, Action answer) {
 
 void ConfirmBox::DoClose() {
   BaseBox::DoClose();
-  // Begun before anything that may show the box again, whose appear animation then wins.
+  if (const Action onOff = moreActionOff) onOff();
   mainPanel->SetScale(1);
   TweenScale(*mainPanel, 0, kAnimationSeconds)
       .SetEase(Ease::InBack)
@@ -55,7 +55,6 @@ void ConfirmBox::DoClose() {
       .OnComplete(this, [this] {
         if (const Action onHide = std::exchange(actionHide, nullptr)) onHide();
       });
-  if (const Action onOff = moreActionOff) onOff();
 }
 
 }  // namespace kestrum

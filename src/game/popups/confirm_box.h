@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/button.h"
@@ -15,10 +16,10 @@ class ConfirmBox final : public BaseBox {
   // Shows the box.
   static ConfirmBox& Setup();
 
-  // An empty label means "Yes" or "No".
+  // An empty label means "Yes" or "No"; std::nullopt leaves the button blank.
   void AddMessageYesNo(std::string str, std::string message, Action actionYes,
-                       Action actionNo = nullptr, const std::string& stringYes = {},
-                       const std::string& stringNo = {});
+                       Action actionNo = nullptr, const std::optional<std::string>& stringYes = "",
+                       const std::optional<std::string>& stringNo = "");
   // In these two the yes button keeps the label that it had.
   void AddMessageYes(std::string str, std::string message, Action actionYes = nullptr);
   void AddMessageYesHasCloseBtn(std::string str, std::string message, Action actionYes = nullptr);

@@ -31,10 +31,7 @@ HeartBox& HeartBox::Setup(bool /*isSaveBox*/, const Action& /*actionOpenBoxSave*
 void HeartBox::Init() {
   checkHeart();
   txtCoinBuy->text = std::to_string(kPrice);
-  closeBtn->onClick.Connect(this, [this] {
-    GameController::Instance()->musicManager->PlayClickSound();
-    Close();
-  });
+  closeBtn->onClick.Connect(this, &BaseBox::ClickAndClose);
   btnADS->onClick.Connect(this, &HeartBox::ClickByAdsHeart);
   btnBuy->onClick.Connect(this, &HeartBox::OnclickBtnBuy);
 }

@@ -9,11 +9,12 @@
 #include "game/scenes/shop_box.h"
 
 namespace kestrum {
-namespace {
 
-constexpr int kVideosPerGift = 3;
-
-}  // namespace
+void FlyUpFrom(const Button& button, std::string notice) {
+  Node& node = button.GetNode();
+  GameController::Instance()->moneyEffectController->SpawnEffectText_FlyUp_UI(
+      node, node.Position(), std::move(notice), kWhite, /*isSpawnItemPlayer=*/true);
+}
 
 void OpenGoldShop() { ShopBox::Setup(ButtonShopType::Gold).ShowOnTop(); }
 
@@ -27,10 +28,7 @@ bool PayCoins(int price) {
 }
 
 void WatchVideo(Button& pressed, ActionWatchVideo placement, Action onReward) {
-  const auto onNoVideo = [&node = pressed.GetNode()] {
-    GameController::Instance()->moneyEffectController->SpawnEffectText_FlyUp_UI(
-        node, node.Position(), "No video at the moment!", kWhite, true);
-  };
+  const auto onNoVideo = [&pressed] { FlyUpFrom(pressed, "No video at the moment!"); };
   GameController::Instance()->admobAds->ShowVideoReward(
       Bind(pressed, std::move(onReward)), Bind(pressed, onNoVideo), nullptr, placement,
       std::to_string(UseProfile::CurrentLevel()));

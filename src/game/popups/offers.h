@@ -9,7 +9,12 @@
 
 namespace kestrum {
 
-// The steps shared by the popups that offer something for coins or for videos.
+// The steps shared by the popups and cards that offer something for coins or for videos.
+
+inline constexpr int kVideosPerGift = 3;
+
+// The brief white notice, which hides and dies with the button.
+void FlyUpFrom(const Button& button, std::string notice);
 
 void OpenGoldShop();
 

@@ -30,27 +30,27 @@ PopupRewardBase& PopupRewardBase::Setup(bool /*isSmall*/, bool /*isSaveBox*/,
 }
 
 RewardIAPBox& RewardIAPBox::Setup2(bool isSmall) {
-  MakeOnce(instance, PathPrefabs::REWARD_IAP_BOX);
-  instance->InitState(isSmall);
-  return *instance;
+  MakeOnce(_instance, PathPrefabs::REWARD_IAP_BOX);
+  _instance->InitState(isSmall);
+  return *_instance;
 }
 
 PopupRewardBase& PopupRewardBase::Show(std::vector<GiftRewardShow> lines, Action onClaim,
                                        float /*timeShowClaimNow*/) {
   Log::Error("============= AAA ============== ");
-  reward = std::move(lines);
-  actionClaim = std::move(onClaim);
+  _tempReward = _reward = std::move(lines);
+  _actionClaim = std::move(onClaim);
   DoAppear();
   BaseBox::Show();
   SortAboveCanvas();
 
-  if (reward.size() > kMostLinesInOwnGrid) {
+  if (_reward.size() > kMostLinesInOwnGrid) {
     auto& grid = Require<GridLayout>(canvasRewardContent->GetNode());
     grid.cellSize = kCrowdedCellSize;
     grid.spacing = kCrowdedSpacing;
   }
-  poolReward.clear();
-  for (const GiftRewardShow& line : reward) AddCell(line);
+  _poolReward.clear();
+  for (const GiftRewardShow& line : _reward) AddCell(line);
 
   OfferClaim();
   GameController::Instance()->musicManager->PlayOneShot(rewardClip, SourceAudio::Effect);
@@ -75,17 +75,17 @@ void PopupRewardBase::AddCell(const GiftRewardShow& line) {
 }
 
 RewardElement& PopupRewardBase::GetRewardElement() {
-  for (const Ref<RewardElement> cell : poolReward) {
+  for (const Ref<RewardElement> cell : _poolReward) {
     if (cell->GetNode().ActiveSelf() || cell->smallRewardElement != smallReward) continue;
     cell->GetNode().SetActive(true);
     return *cell;
   }
   const TemplatePtr& prefab = smallReward ? smallRewardPrefab : rewardPrefab;
-  return *poolReward.emplace_back(Instantiate<RewardElement>(prefab, &*contentPool));
+  return *_poolReward.emplace_back(Instantiate<RewardElement>(prefab, &*contentPool));
 }
 
 void PopupRewardBase::ClearPool() const {
-  for (const Ref<RewardElement> cell : poolReward) cell->GetNode().SetActive(false);
+  for (const Ref<RewardElement> cell : _poolReward) cell->GetNode().SetActive(false);
 }
 
 void PopupRewardBase::OfferClaim() {
@@ -109,7 +109,7 @@ void PopupRewardBase::ClaimSuccess() {
   claimBtn->interactable = false;
   ClearPool();
   Close();
-  if (const Action onClaim = std::exchange(actionClaim, nullptr)) onClaim();
+  if (const Action onClaim = std::exchange(_actionClaim, nullptr)) onClaim();
 }
 
 void PopupRewardBase::Close() {

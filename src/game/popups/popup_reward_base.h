@@ -51,6 +51,7 @@ class PopupRewardBase : public BaseBox {
   void Init() {}
   Routine ClaimWithDelay();
   Routine Closeee();
+  std::vector<GiftRewardShow> _tempReward;
   bool isX2Reward = false;
   bool isAddValueItem = false;
   RoutineHandle showBtnClaimIE;
@@ -69,9 +70,9 @@ class PopupRewardBase : public BaseBox {
   static inline Ref<PopupRewardBase> instance;
 
   // The cells and lines of the latest showing.
-  std::vector<Ref<RewardElement>> poolReward;
-  std::vector<GiftRewardShow> reward;
-  Action actionClaim;
+  std::vector<Ref<RewardElement>> _poolReward;
+  std::vector<GiftRewardShow> _reward;
+  Action _actionClaim;
   bool isClickedClaim = false;
   bool isClosing = false;
   bool hasLeftStack = false;
@@ -87,7 +88,7 @@ class RewardIAPBox final : public PopupRewardBase {
   Ref<Button> bgButton;
 
  private:
-  static inline Ref<RewardIAPBox> instance;
+  static inline Ref<RewardIAPBox> _instance;
 };
 
 }  // namespace kestrum

@@ -50,10 +50,7 @@ void SettingBox::Flip(const StoredSwitch& setting) {
   SetUpBtn();
 }
 
-void SettingBox::HandleBtnHome() {
-  GameController::Instance()->musicManager->PlayClickSound();
-  Close();
-}
+void SettingBox::HandleBtnHome() { ClickAndClose(); }
 
 void SettingBox::OffBtn() { btnHome->GetNode().SetActive(false); }
 

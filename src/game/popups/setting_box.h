@@ -36,9 +36,9 @@ class SettingBox final : public BaseBox {
   SpritePtr spriteOn;
   SpritePtr spriteOff;
   Ref<Button> btnHome;
-  // A knob's anchored positions.
-  Vec2 postOn{90, -36};
-  Vec2 postOff{35, -36};
+  // A knob's anchored positions; z is ignored.
+  Vec3 postOn{90, -36, 0};
+  Vec3 postOff{35, -36, 0};
 
   // Not read.
   bool isGameplay = false;

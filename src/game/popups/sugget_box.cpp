@@ -44,10 +44,7 @@ SuggetBox& SuggetBox::Setup(GiftType giftType, bool isBoosterTut) {
 }
 
 void SuggetBox::Init() {
-  btnClose->onClick.Connect(this, [this] {
-    GameController::Instance()->musicManager->PlayClickSound();
-    Close();
-  });
+  btnClose->onClick.Connect(this, &BaseBox::ClickAndClose);
   payByCoinBtn->onClick.Connect(this, &SuggetBox::HandlePayByCoin);
 }
 

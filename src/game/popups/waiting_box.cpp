@@ -44,18 +44,18 @@ void WaitingBox::ShowWaiting(float time, Action onTimeOut) {
 void WaitingBox::HideWaiting(bool isLockEscape) {
   LockEscape(isLockEscape);
   GetNode().SetActive(false);
-  waitDispose.Kill();
+  _waitDispose.Kill();
 }
 
 void WaitingBox::TimeOut(float time) {
-  waitDispose.Kill();
-  waitDispose = CallAfter(this, time, [this] {
+  _waitDispose.Kill();
+  _waitDispose = CallAfter(this, time, [this] {
     Log::Info("TimeOut");
     HideWaiting(false);
     // A copy, since it may begin another wait with another action.
     if (const Action onTimeOut = action) onTimeOut();
   });
-  waitDispose.Unscaled();
+  _waitDispose.Unscaled();
 }
 
 }  // namespace kestrum

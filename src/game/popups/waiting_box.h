@@ -30,7 +30,7 @@ class WaitingBox final : public Component {
 
   static inline Ref<WaitingBox> instance;
 
-  Tween waitDispose;
+  Tween _waitDispose;
 };
 
 }  // namespace kestrum

@@ -4,17 +4,17 @@
 #include "game/framework/game_controller.h"
 #include "game/framework/time_manager.h"
 #include "game/popups/heart_box.h"
+#include "game/popups/offers.h"
 #include "game/presentation/music_manager_game_base.h"
 #include "game/profile/heart_game.h"
 #include "game/profile/use_profile.h"
-#include "game/scenes/shop_box.h"
 
 namespace kestrum {
 namespace {
 
 void OpenShop() {
   GameController::Instance()->musicManager->PlayClickSound();
-  ShopBox::Setup(ButtonShopType::Gold).ShowOnTop();
+  OpenGoldShop();
 }
 
 void OpenHeartBox() {

@@ -14,10 +14,10 @@ void IAPPack::Claim(bool /*isIapInited*/) const {
   PopupRewardBase& popup = PopupRewardBase::Setup();
   std::vector<GiftRewardShow> lines;
   for (const auto [gift, amount] : itemsResult) {
-    GiftDatabase::Claim(gift, amount);
     lines.push_back({gift, amount});
     popup.Show({lines.back()});
   }
+  for (const auto [gift, amount] : itemsResult) GiftDatabase::Claim(gift, amount);
   if (typeBuy == TypeBuy::Coin || typeBuy == TypeBuy::Video) {
     RewardIAPBox::Setup2(lines.size() > 1).Show(lines, actClaimDone);
   }

@@ -1,9 +1,7 @@
 #include "game/scenes/inapp_box.h"
 
-#include "game/framework/game_controller.h"
 #include "game/framework/path_prefabs.h"
 #include "game/popups/make_once.h"
-#include "game/presentation/music_manager_game_base.h"
 #include "game/scenes/coin_heart_bar.h"
 #include "game/scenes/iap_item.h"
 
@@ -21,10 +19,7 @@ void InappBox::ReplaceShop() {
   packsPage->SetActive(true);
 
   coinHeartBar->Init();
-  btnClose->onClick.Connect(this, [this] {
-    GameController::Instance()->musicManager->PlayClickSound();
-    Close();
-  });
+  btnClose->onClick.Connect(this, &BaseBox::ClickAndClose);
 }
 
 void InappBox::Show() {

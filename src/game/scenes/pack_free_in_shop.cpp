@@ -2,6 +2,7 @@
 
 #include "engine/core/enum_name.h"
 #include "game/framework/game_controller.h"
+#include "game/popups/offers.h"
 #include "game/presentation/music_manager_game_base.h"
 #include "game/profile/stored_value.h"
 
@@ -14,7 +15,7 @@ void PackFreeInShop::Init() {
 
 void PackFreeInShop::HandleBuy() {
   GameController::Instance()->musicManager->PlayClickSound();
-  if (WasClaim()) return FlyUp("Wait More Time");
+  if (WasClaim()) return FlyUpFrom(*btnBuy, "Wait More Time");
   SetWasClaim(true);
   Grant();
   ShowState();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/scenes/pack_in_shop.h"
 
 namespace kestrum {

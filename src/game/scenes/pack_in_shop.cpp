@@ -1,8 +1,6 @@
 #include "game/scenes/pack_in_shop.h"
 
-#include "game/framework/game_controller.h"
 #include "game/popups/popup_reward_base.h"
-#include "game/presentation/money_effect_controller.h"
 #include "game/profile/gift_database.h"
 
 namespace kestrum {
@@ -12,12 +10,6 @@ void PackInShop::Grant(Action onClaimed) const {
   for (const auto [gift, amount] : moreGifts) lines.push_back({gift, amount});
   for (const GiftRewardShow& line : lines) GiftDatabase::Claim(line.type, line.amount);
   PopupRewardBase::Setup().Show(lines, std::move(onClaimed));
-}
-
-void PackInShop::FlyUp(const std::string& notice) const {
-  Node& button = btnBuy->GetNode();
-  GameController::Instance()->moneyEffectController->SpawnEffectText_FlyUp_UI(
-      button, button.Position(), notice, kWhite, true);
 }
 
 }  // namespace kestrum

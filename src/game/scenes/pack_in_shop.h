@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/ui/button.h"
@@ -30,8 +29,6 @@ class PackInShop : public Component {
  protected:
   // Grants the card's gifts now, and shows them in the reward popup, whose claim runs `onClaimed`.
   void Grant(Action onClaimed = nullptr) const;
-  // From the buy button.
-  void FlyUp(const std::string& notice) const;
 };
 
 // --- Not used

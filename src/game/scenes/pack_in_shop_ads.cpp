@@ -2,6 +2,7 @@
 
 #include "game/ads_analytics/admob_ads.h"
 #include "game/framework/game_controller.h"
+#include "game/popups/offers.h"
 #include "game/presentation/music_manager_game_base.h"
 #include "game/profile/use_profile.h"
 
@@ -37,7 +38,7 @@ void PackInShopAds::Init() {
 
 void PackInShopAds::ShowCount() {
   const StoredInt* counter = CounterOf(currentGift);
-  if (counter) tvBuy->text = tvBuy_2->text = fmt::format("{}/{}", counter->Read(), kVideos);
+  if (counter) tvBuy->text = tvBuy_2->text = VideosLeftText(*counter);
 }
 
 void PackInShopAds::HandleOnClick() {
@@ -47,7 +48,7 @@ void PackInShopAds::HandleOnClick() {
   const auto onReward = Bind(this, [this] { HandleAfterWatchVideo(); });
   const auto onNoVideo = Bind(this, [this] {
     btnBuy->GetNode().SetAsLastSibling();
-    FlyUp("No video");
+    FlyUpFrom(*btnBuy, "No video");
   });
   hub->admobAds->ShowVideoReward(onReward, onNoVideo, nullptr, actionWatchVideo,
                                  std::to_string(UseProfile::CurrentLevel()));
@@ -58,7 +59,7 @@ void PackInShopAds::HandleAfterWatchVideo() {
   if (!counter) return;
   counter->Write(counter->Read() - 1);
   // Not bound to the card: the counter must start again even if the scene ends before the claim.
-  if (counter->Read() == 0) Claim([counter] { counter->Write(kVideos); });
+  if (counter->Read() == 0) Claim([counter] { counter->Write(kVideosPerGift); });
   ShowCount();
 }
 

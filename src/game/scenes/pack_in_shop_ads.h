@@ -9,8 +9,6 @@ namespace kestrum {
 // Coin, Heart, TNT_Booster and Rocket_Booster; a card of any other gift never pays out.
 class PackInShopAds final : public PackInShop {
  public:
-  static constexpr int kVideos = 3;
-
   void Init() override;
   // The videos still to watch.
   void ShowCount();

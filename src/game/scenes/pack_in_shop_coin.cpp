@@ -1,6 +1,7 @@
 #include "game/scenes/pack_in_shop_coin.h"
 
 #include "game/framework/game_controller.h"
+#include "game/popups/offers.h"
 #include "game/presentation/music_manager_game_base.h"
 #include "game/profile/use_profile.h"
 #include "game/scenes/button_shop_controller.h"
@@ -14,7 +15,7 @@ void PackInShopCoin::HandleBuy() {
   if (UseProfile::Coin() < coinGift) {
     if (buttonShopController) buttonShopController->HandleOnClick(ButtonShopType::Gold);
     btnBuy->GetNode().SetAsLastSibling();
-    return FlyUp("More Coin");
+    return FlyUpFrom(*btnBuy, "More Coin");
   }
   UseProfile::kCoin.Add(-coinGift);
   Grant();

@@ -2,11 +2,9 @@
 
 #include "engine/time/time.h"
 #include "game/framework/event_dispatcher.h"
-#include "game/framework/game_controller.h"
 #include "game/framework/path_prefabs.h"
 #include "game/framework/time_manager.h"
 #include "game/popups/make_once.h"
-#include "game/presentation/music_manager_game_base.h"
 #include "game/profile/use_profile.h"
 #include "game/scenes/button_shop_controller.h"
 #include "game/scenes/coin_heart_bar.h"
@@ -30,10 +28,7 @@ void ShopBox::Init(ButtonShopType tab) {
   }
   for (const auto& card : lsPackInShopFree) card->Init();
   coinHeartBar->Init();
-  btnClose->onClick.Connect(this, [this] {
-    GameController::Instance()->musicManager->PlayClickSound();
-    Close();
-  });
+  btnClose->onClick.Connect(this, &BaseBox::ClickAndClose);
   EventDispatcher::Instance()->RegisterListener(EventID::SHOP_CHECK, this, &ShopBox::CheckOffPack);
 }
 

@@ -42,6 +42,7 @@ Routine StartLoading::LoadingText() {
 
 Routine StartLoading::ChangeScene() {
   co_await kStayBeforeAsyncLoad;
+  progressBar->fillAmount = 0;
   const auto load = Scenes::LoadAsync(SceneName::HOME_SCENE);
   while (!load->isDone) {
     progressBar->fillAmount = Clamp01(load->progress / kFullProgress);

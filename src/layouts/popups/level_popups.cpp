@@ -34,7 +34,7 @@ void BuildLevelIntro(Node& root) {
 
   Node& banner = AddNode(intro.canvasGroup->GetNode(), "parent", At(kCenter, {0, 40}));
   banner.SetScale(0);
-  AddRays(banner, At(kCenter, {0, 110}, Vec2(1200)), {Vec3(kHoney), 0.75f});
+  AddRays(banner, At(kCenter, {0, 110}, Vec2(1200)));
   AddSparkles(banner, At(kCenter, {0, 110}, {860, 640}));
   AddImage(banner, "Mascot", "mascot", At(kCenter, {0, 170}));
   intro.parent = banner;
@@ -45,7 +45,7 @@ void BuildLevelIntro(Node& root) {
 
 void BuildWinBox(Node& root) {
   Node& panel = BuildBarePopup(root, {900, 1160});
-  AddRays(panel, At(kCenter, {0, -20}, Vec2(1400)), {Vec3(kHoney), 0.75f});
+  AddRays(panel, At(kCenter, {0, -20}, Vec2(1400)));
   AddSparkles(panel, Fill({0, 160, 0, 280}));
   AddConfetti(panel, At(kCenter, {}, {200, 60}));
   AddRibbon(panel, "Level Complete!", kTop, {0, -75}, 840);

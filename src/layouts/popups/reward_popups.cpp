@@ -75,7 +75,7 @@ template <class Box>
 Box& BuildRewardPopup(Node& root, std::string title) {
   Node& panel = BuildBarePopup(root, kLargestPopup);
   auto& box = AddBox<Box>(root, panel);
-  AddRays(panel, At(kCenter, {}, Vec2(1400)), {Vec3(kHoney), 0.75f});
+  AddRays(panel, At(kCenter, {}, Vec2(1400)));
   AddRibbon(panel, std::move(title), kTop, {0, -75}, 720);
   box.parslayer = {AddSparkles(panel, Fill({0, kBandHeight, 0, kBandHeight})),
                    AddConfetti(panel, At(kCenter, {}, {200, 60}))};
@@ -108,7 +108,7 @@ void BuildRewardIAPBox(Node& root) {
 void BuildCongratulationBox(Node& root) {
   Node& panel = BuildBarePopup(root, {900, 1000});
   auto& box = AddBox<CongratulationBox>(root, panel);
-  AddRays(panel, At(kCenter, {0, 50}, Vec2(1400)), {Vec3(kHoney), 0.75f});
+  AddRays(panel, At(kCenter, {0, 50}, Vec2(1400)));
   AddSparkles(panel, Fill({0, kBandHeight, 0, 300}));
   AddConfetti(panel, At(kCenter, {}, {200, 60}));
   AddRibbon(panel, "Congratulations!", kTop, {0, -75}, 840);

@@ -1,13 +1,13 @@
 #include "layouts/scenes/home_screen.h"
 
 #include "engine/assets/assets.h"
+#include "game/puzzle/game_play_controller.h"
 #include "game/scenes/home_controller.h"
 #include "layouts/popups/popup_frame.h"
 
 namespace kestrum {
 namespace {
 
-constexpr int kLevelCount = 20;
 constexpr float kTopPanelHeight = 330;
 constexpr float kBoardMargin = 46;
 // Its picture has the proportions of a thumbnail.
@@ -75,7 +75,7 @@ void BuildHomeScreen() {
   controller.m_DontDestroyOnLoad = false;
   controller.homeScene = scene;
   controller.levelScroll = board;
-  for (int level = 1; level <= kLevelCount; ++level) {
+  for (int level = 1; level <= GamePlayController::kLastLevel; ++level) {
     controller.lsBtnLevel.emplace_back(AddLevelButton(*board.content, level));
   }
 }
