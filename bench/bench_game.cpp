@@ -7,6 +7,8 @@
 #include "engine/time/time.h"
 #include "engine/ui/stage.h"
 #include "game/profile/use_profile.h"
+#include "game/puzzle/goals.h"
+#include "game/puzzle/grass.h"
 
 namespace kestrum {
 

@@ -7,6 +7,7 @@
 #include "drive/puzzle_player.h"
 #include "engine/ui/stage.h"
 #include "floor_scene.h"
+#include "game/puzzle/grass.h"
 #include "measures.h"
 #include "report.h"
 
