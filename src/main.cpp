@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     WindowHost host("Kestrum", line.screen);
     Application application(host, line.app);
     LaunchGame(line.settings);
+    application.RunFrame();
     host.SetIcon(Assets::GetSprite("window_icon")->texture->TakeLevels().front());
     while (!host.WasClosed() && !application.QuitRequested()) application.RunFrame();
   });

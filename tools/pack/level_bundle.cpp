@@ -12,6 +12,23 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* kSkeletonName = "picture";
+constexpr const char* kMotionPage = "motion";
+
+// The back of the picture is alone, so that its page is opaque and can be drawn without blending.
+// What only the finished picture shows is apart too, so that it takes no memory during play.
+std::map<std::string, std::vector<LooseSprite>> SortIntoPages(const LevelArt& art) {
+  std::map<std::string, std::string> pageOf;
+  for (const auto& placed : art.backdrop)
+    pageOf[placed.sprite] = pageOf.empty() ? "backdrop" : "pieces";
+  for (const auto& layer : art.layers) {
+    for (const auto& placed : layer) pageOf[placed.sprite] = "pieces";
+  }
+  std::map<std::string, std::vector<LooseSprite>> pages;
+  for (const LooseSprite& sprite : art.sprites) {
+    pages[pageOf.emplace(sprite.name, kMotionPage).first->second].push_back(sprite);
+  }
+  return pages;
+}
 
 Json PlacementRecords(const std::vector<LevelArt::Placement>& placements) {
   Json records = Json::array();
@@ -94,10 +111,17 @@ std::string PackLevel(const std::filesystem::path& svg, const std::string& objec
 
   Files files;
   Json manifest{{"format", AssetBundle::kFormat},
-                {"sprites", PackAtlas(art.sprites, "page", files)},
+                {"sprites", Json::array()},
                 {"skeletons", Json::array({SkeletonWriter(picture, art).Write()})},
                 {"objects", Json::array({LevelRecord(objectName, picture, art)})}};
-  for (const auto& [page, png] : files) manifest["pages"].push_back(page);
+  for (const auto& [page, sprites] : SortIntoPages(art)) {
+    for (Json& record : PackAtlas(sprites, page, files))
+      manifest["sprites"].push_back(std::move(record));
+  }
+  for (const auto& [page, png] : files) {
+    manifest["pages"].push_back(page);
+    if (page.starts_with(kMotionPage)) manifest["later"].push_back(page);
+  }
   files[AssetBundle::kManifest] = manifest.dump();
   std::string bytes = Zip(files);
 

@@ -113,6 +113,9 @@ AssetBundle AssetBundle::FromBytes(std::string_view bytes) {
   }
   // Last, because it is the costly step.
   for (const auto& [file, page] : pages) page->Prepare();
+  if (root.Has("later")) {
+    for (const JsonField& file : root["later"].Items(0, kMaxEntries)) Lookup(pages, file)->Forget();
+  }
   return bundle;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/app_local.h"
 #include "engine/core/main_thread.h"
+#include "engine/host/machine.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -24,6 +25,7 @@ Host& Host::Current() { return Application::Current().host; }
 Application::Application(Host& outside, AppOptions launchOptions)
     : host(outside), options(std::move(launchOptions)) {
   if (running) throw std::logic_error("end the running Application before starting another");
+  ReturnLargeBlocksWhenFreed();
   std::error_code error;
   std::filesystem::create_directories(options.dataFolder, error);
   Log::Open(options.dataFolder / "kestrum.log", options.verbose, options.onLog);

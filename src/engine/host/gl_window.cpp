@@ -16,13 +16,15 @@ constexpr float kShareOfDesktop = 0.9f;
 
 }  // namespace
 
+void GlWindow::RequireDisplay() {
+  if (SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY"))
+    return;
+  throw std::runtime_error("there is no display; start the game from a desktop, or set DISPLAY");
+}
+
 GlWindow::GlWindow(const std::string& title, Vec2 screen) {
   // Left to itself, SDL would fall back to a driver that shows nothing.
-  const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
-  if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
-    throw std::runtime_error("there is no display; start the game from a desktop, or set DISPLAY");
-  }
-  if (!driverChosen) {
+  if (!SDL_getenv("SDL_VIDEODRIVER")) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -21,6 +21,9 @@ class GlWindow {
   GlWindow& operator=(const GlWindow&) = delete;
   ~GlWindow();
 
+  // Throws at once where opening a visible window is sure to fail.
+  static void RequireDisplay();
+
   SDL_Window* Handle() const { return window; }
 
  private:

@@ -1,6 +1,7 @@
 #include "engine/host/machine.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <cstdlib>
@@ -29,6 +30,11 @@ std::string MachineDescription() {
   utsname system{};
   uname(&system);
   return fmt::format("{} {} {}", system.sysname, system.release, system.machine);
+}
+
+void ReturnLargeBlocksWhenFreed() {
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_TRIM_THRESHOLD, 1 << 20);
 }
 
 std::filesystem::path UserDataFolder() {

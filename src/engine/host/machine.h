@@ -15,6 +15,8 @@ Ticks TimeSinceBoot();
 std::chrono::seconds MachineUtcOffset(UtcTime at);
 // Such as "Linux 6.1.0 x86_64".
 std::string MachineDescription();
+// Makes the memory of a freed picture go back to the system instead of lingering in the heap.
+void ReturnLargeBlocksWhenFreed();
 // Where the user's programs keep their data.
 std::filesystem::path UserDataFolder();
 

@@ -12,15 +12,17 @@ namespace kestrum {
 
 using Kind = InputEvent::Kind;
 
-WindowHost::WindowHost(const std::string& title, Vec2 logicalScreen)
-    : screen(logicalScreen), window(title, screen), bootTime(MachineTime() - TimeSinceBoot()) {
-  SDL_GL_SetSwapInterval(1);
+WindowHost::WindowHost(std::string windowTitle, Vec2 logicalScreen)
+    : title(std::move(windowTitle)),
+      screen(logicalScreen),
+      bootTime(MachineTime() - TimeSinceBoot()) {
+  GlWindow::RequireDisplay();
 }
 
 void WindowHost::SetIcon(Pixels icon) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       icon.bytes.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
-  SDL_SetWindowIcon(window.Handle(), surface);
+  SDL_SetWindowIcon(window->Handle(), surface);
   SDL_FreeSurface(surface);
 }
 
@@ -54,6 +56,7 @@ std::string WindowHost::Locale() const {
 std::string WindowHost::OperatingSystem() const { return MachineDescription(); }
 
 void WindowHost::PollInput(std::vector<InputEvent>& events) {
+  if (!window) return;
   for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, events);
 }
 
@@ -85,7 +88,7 @@ void WindowHost::Translate(const SDL_Event& event, std::vector<InputEvent>& even
     case SDL_JOYDEVICEADDED: SDL_JoystickOpen(event.jdevice.which); break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.push_back({Kind::FocusLost});
-      minimised = (SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_MINIMIZED) != 0;
+      minimised = (SDL_GetWindowFlags(window->Handle()) & SDL_WINDOW_MINIMIZED) != 0;
       break;
     default: break;
   }
@@ -103,17 +106,25 @@ void WindowHost::Vibrate(Impact impact) {
 }
 
 void WindowHost::Present(const DrawList& picture) {
+  for (const DrawList::Batch& batch : picture.Batches()) {
+    if (batch.style.texture) batch.style.texture->PrepareInBackground();
+  }
+  if (!window) {
+    window.emplace(title, screen);
+    renderer.emplace();
+    SDL_GL_SetSwapInterval(1);
+  }
   glm::ivec2 size;
-  SDL_GL_GetDrawableSize(window.Handle(), &size.x, &size.y);
-  renderer.Draw(picture, Fitted(size));
-  SDL_GL_SwapWindow(window.Handle());
+  SDL_GL_GetDrawableSize(window->Handle(), &size.x, &size.y);
+  renderer->Draw(picture, Fitted(size));
+  SDL_GL_SwapWindow(window->Handle());
   // Looking for things that rumble is slow, so it waits until the player has something to see.
   if (!joysticks) joysticks.emplace(SDL_INIT_JOYSTICK);
 }
 
 Vec2 WindowHost::ToScreen(int windowX, int windowY) const {
   glm::ivec2 size;
-  SDL_GetWindowSize(window.Handle(), &size.x, &size.y);
+  SDL_GetWindowSize(window->Handle(), &size.x, &size.y);
   const Rect area = Fitted(size);
   return (Vec2(windowX, size.y - windowY) - area.min) / area.Size() * screen;
 }

@@ -12,11 +12,13 @@ union SDL_Event;
 
 namespace kestrum {
 
-// The real machine: a window in which the logical screen is scaled to fit.
+// The real machine: a window in which the logical screen is scaled to fit. The window opens
+// for the first picture, while that picture's textures are being decoded.
 class WindowHost final : public Host {
  public:
-  WindowHost(const std::string& title, Vec2 logicalScreen);
+  WindowHost(std::string windowTitle, Vec2 logicalScreen);
 
+  // Once the window is open.
   void SetIcon(Pixels icon);
   bool WasClosed() const { return closed; }
 
@@ -46,9 +48,10 @@ class WindowHost final : public Host {
   // Where the logical screen lies in a surface of that size.
   Rect Fitted(Vec2 surface) const;
 
+  std::string title;
   Vec2 screen;
-  GlWindow window;
-  Renderer renderer;
+  std::optional<GlWindow> window;
+  std::optional<Renderer> renderer;
   std::optional<SdlSubsystem> joysticks;
   Clock::time_point lastFrame = Clock::now();
   Clock::time_point nextFrame = lastFrame;

@@ -1,6 +1,18 @@
 #include "engine/render/draw_list.h"
 
 namespace kestrum {
+namespace {
+
+// Along the side that is shrunk less, since the middle of a sliced image is squeezed harmlessly.
+float Shrink(const Texture& texture, const std::array<Vertex, 4>& corners) {
+  const auto along = [&](const Vertex& to) {
+    const Vec2 texels = (to.uv - corners[0].uv) * Vec2(texture.Width(), texture.Height());
+    return glm::length(texels) / std::max(glm::distance(to.position, corners[0].position), 1.0f);
+  };
+  return std::min(along(corners[1]), along(corners[3]));
+}
+
+}  // namespace
 
 void DrawList::AddQuad(const Style& style, const std::array<Vertex, 4>& corners) {
   Rect bounds{corners[0].position, corners[0].position};
@@ -10,6 +22,8 @@ void DrawList::AddQuad(const Style& style, const std::array<Vertex, 4>& corners)
 
   Batch& batch = BatchFor(style, bounds);
   batch.bounds = batch.bounds.Union(bounds);
+  batch.translucent = batch.translucent || corners[0].color[3] != 255;
+  if (style.texture) batch.shrink = std::max(batch.shrink, Shrink(*style.texture, corners));
   for (const int corner : {0, 1, 2, 0, 2, 3}) batch.vertices.push_back(corners[corner]);
 }
 
@@ -23,6 +37,8 @@ DrawList::Batch& DrawList::BatchFor(const Style& style, const Rect& bounds) {
   Batch& batch = batches[used++];
   batch.style = style;
   batch.bounds = bounds;
+  batch.shrink = 0;
+  batch.translucent = false;
   batch.vertices.clear();
   return batch;
 }

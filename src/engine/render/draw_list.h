@@ -38,6 +38,10 @@ class DrawList {
   struct Batch {
     Style style;
     Rect bounds;
+    // The most texture pixels that any of its quads puts into one screen pixel's width.
+    float shrink = 0;
+    // Whether any of its colours lets something through.
+    bool translucent = false;
     std::vector<Vertex> vertices;
   };
 

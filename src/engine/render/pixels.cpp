@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 #include <png.h>
+#include <sys/mman.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace kestrum {
@@ -24,6 +26,13 @@ struct PngImage : png_image {
   }
 };
 
+// Touching fresh memory 4 KB at a time costs more than decoding a picture into it.
+void AskForHugePages(void* memory, size_t size) {
+  constexpr size_t kHugePage = 2 << 20;
+  if (std::align(kHugePage, kHugePage, memory, size))
+    madvise(memory, size / kHugePage * kHugePage, MADV_HUGEPAGE);
+}
+
 void CheckSize(uint32_t width, uint32_t height) {
   if (width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide) return;
   throw std::runtime_error(fmt::format("the picture is {}x{}; a side must be from 1 to {}", width,
@@ -33,8 +42,12 @@ void CheckSize(uint32_t width, uint32_t height) {
 }  // namespace
 
 Pixels BlankPixels(int width, int height, int channels) {
-  return {width, height, channels,
-          std::vector<uint8_t>(static_cast<size_t>(width) * height * channels)};
+  const size_t size = static_cast<size_t>(width) * height * channels;
+  Pixels picture{width, height, channels};
+  picture.bytes.reserve(size);
+  AskForHugePages(picture.bytes.data(), size);
+  picture.bytes.resize(size);
+  return picture;
 }
 
 Pixels DecodePng(std::string_view png) {

@@ -16,6 +16,9 @@ const std::string kSolidShader = "solid.frag";
 const std::string kSpriteShader = "sprite.frag";
 const std::string kTextShader = "text.frag";
 
+// Up to this, the bias in prelude.glsl picks the full-size copy anyway.
+constexpr float kFullSizeShrink = 1.85f;
+
 void AttachShader(GLuint program, GLenum stage, const std::string& file) {
   std::string source = Assets::Read("shaders/" + file);
   if (stage == GL_FRAGMENT_SHADER) source.insert(0, Assets::Read("shaders/prelude.glsl"));
@@ -62,14 +65,19 @@ Renderer::Renderer() {
   attribute(2, 2, GL_FLOAT, offsetof(Vertex, extra));
   attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 
+  glGenSamplers(1, &fullSizeSampler);
+  glSamplerParameteri(fullSizeSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(fullSizeSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(fullSizeSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 Renderer::~Renderer() {
   for (const auto& [texture, uploaded] : textures) glDeleteTextures(1, &uploaded.name);
   for (const auto& [file, program] : programs) glDeleteProgram(program);
+  glDeleteSamplers(1, &fullSizeSampler);
   glDeleteBuffers(1, &vertexBuffer);
   glDeleteVertexArrays(1, &vertexArray);
 }
@@ -90,7 +98,7 @@ void Renderer::Draw(const DrawList& picture, const Rect& viewport) {
   for (const DrawList::Batch& batch : picture.Batches()) {
     const Rect& clip = batch.style.clip;
     Scissor({viewport.At(clip.min / picture.screen), viewport.At(clip.max / picture.screen)});
-    Use(batch.style, picture.screen);
+    Use(batch, picture.screen, viewport.Width() / picture.screen.x);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex)),
                  batch.vertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
@@ -120,13 +128,19 @@ Pixels Renderer::Capture(const DrawList& picture) {
   return pixels;
 }
 
-void Renderer::Use(const DrawList::Style& style, Vec2 screen) {
+void Renderer::Use(const DrawList::Batch& batch, Vec2 screen, float zoom) {
+  const DrawList::Style& style = batch.style;
   const std::string* file = &kSolidShader;
   if (style.texture) {
     Bind(*style.texture);
     file = style.isText ? &kTextShader : &kSpriteShader;
     if (style.material) file = &style.material->GetShader()->file;
   }
+  glBindSampler(0, batch.shrink < kFullSizeShrink * zoom ? fullSizeSampler : 0);
+  const bool opaque =
+      !batch.translucent && !style.material && (!style.texture || style.texture->IsOpaque());
+  (opaque ? glDisable : glEnable)(GL_BLEND);
+
   const GLuint program = Program(*file);
   glUseProgram(program);
   glUniform2f(glGetUniformLocation(program, "screen"), screen.x, screen.y);

@@ -29,13 +29,15 @@ class Renderer {
     int version = -1;
   };
 
-  void Use(const DrawList::Style& style, Vec2 screen);
+  void Use(const DrawList::Batch& batch, Vec2 screen, float zoom);
   unsigned Program(const std::string& fragmentFile);
   void Bind(Texture& texture);
   void ForgetDeadTextures();
 
   unsigned vertexArray = 0;
   unsigned vertexBuffer = 0;
+  // Reads only the full-size copy of a texture, which is much faster without a graphics card.
+  unsigned fullSizeSampler = 0;
   std::map<std::string, unsigned> programs;
   std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> textures;
 };

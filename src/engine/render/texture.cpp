@@ -10,15 +10,19 @@ namespace kestrum {
 namespace {
 
 // Filtering premultiplied colours leaves no dark fringe where a sprite meets transparency.
-void Premultiply(Pixels& picture) {
+// Returns whether every pixel is opaque.
+bool Premultiply(Pixels& picture) {
+  bool opaque = true;
   uint8_t* const end = picture.bytes.data() + picture.bytes.size();
   for (uint8_t* pixel = picture.bytes.data(); pixel != end; pixel += 4) {
     const int alpha = pixel[3];
     if (alpha == 255) continue;
+    opaque = false;
     for (int channel = 0; channel < 3; ++channel) {
       pixel[channel] = static_cast<uint8_t>((pixel[channel] * alpha + 127) / 255);
     }
   }
+  return opaque;
 }
 
 Pixels Halved(const Pixels& full) {
@@ -52,13 +56,20 @@ void Texture::Prepare() {
   }
   levels.push_back(std::move(full));
   if (levels[0].channels == 1) return;
-  Premultiply(levels[0]);
+  opaque = Premultiply(levels[0]);
   for (int i = 0; i < kHalvings && std::max(width, height) >> i > 1; ++i) {
     levels.push_back(Halved(levels.back()));
   }
 }
 
+void Texture::PrepareInBackground() {
+  if (taken || preparing.valid() || !levels.empty()) return;
+  preparing = std::async(std::launch::async, &Texture::Prepare, this);
+}
+
 std::vector<Pixels> Texture::TakeLevels() {
+  if (preparing.valid()) preparing.get();
+  taken = true;
   Prepare();
   return std::exchange(levels, {});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -26,8 +27,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Does the work of TakeLevels ahead of time. It may run on another thread, as long as nothing
   // else uses the texture meanwhile. Throws what `produce` throws, or when the size is wrong.
   void Prepare();
+  // The same on a thread of its own, unless it has been done. TakeLevels waits for it.
+  void PrepareInBackground();
   // Premultiplied, the full size first. A picture of one channel has no smaller copies.
   std::vector<Pixels> TakeLevels();
+  // Frees what Prepare has made, for a texture that will not be drawn soon.
+  void Forget() { levels.clear(); }
+  // Known once it has been prepared.
+  bool IsOpaque() const { return opaque; }
 
   // Says that `produce` would now return something else.
   void Invalidate() { ++version; }
@@ -39,6 +46,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::function<Pixels()> source;
   std::vector<Pixels> levels;
   int version = 0;
+  bool opaque = false;
+  bool taken = false;
+  // Last, so that its thread has ended before the rest is destroyed.
+  std::future<void> preparing;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
