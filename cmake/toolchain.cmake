@@ -16,7 +16,7 @@ if(KESTRUM_SANITIZERS)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${KESTRUM_SANITIZERS})
 endif()
-add_link_options(LINKER:--as-needed)
+add_link_options(LINKER:--as-needed,--gc-sections)
 
 find_program(CCACHE ccache)
 if(CCACHE)

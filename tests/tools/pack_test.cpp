@@ -200,7 +200,7 @@ TEST_F(PackTest, FitsAPlainPictureOfManyPiecesIntoTheBoard) {
   ASSERT_EQ(pieces.size(), 500u);
   EXPECT_EQ(pieces.front().center, Vec2(-480, 380));
   EXPECT_EQ(pieces.back().center, Vec2(480, -380));
-  EXPECT_EQ(pieces.back().sprite->texture, level.backdrop.at(0).sprite->texture);
+  EXPECT_EQ(pieces.back().sprite->texture, pieces.front().sprite->texture);
 }
 
 class UiSpriteTest : public GameTest {};

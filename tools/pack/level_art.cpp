@@ -49,14 +49,12 @@ class Cutter {
   };
 
   void CutBackdrop() {
-    board.canvas.Fill(kPaper);
-    board.canvas.Clip({picture.area.min * density, picture.area.max * density});
+    LayPaper(board);
     const bool fillsBoard = glm::distance(picture.area.Size(), kBoardSize) < 1;
     Sheet wide(kBleed, density);
     for (const Picture::Slice& slice : picture.backdrop) {
       const auto still = CutSlice("backdrop", slice, 0);
       if (!still) continue;
-      art.backdrop.push_back(*still);
       // A part that the board's edge cuts off would show the cut as it moves.
       const Vec2 reach = glm::abs(still->center) + art.sprites.back().size / 2.0f;
       const bool isCutOff = glm::any(glm::greaterThan(reach + 0.5f, kBoardSize / 2.0f));
@@ -64,6 +62,23 @@ class Cutter {
         art.slots.back() = CutSprite(wide, still->sprite + "+", slice).value_or(*still);
       }
     }
+    art.backdrop = {art.slots.size() == 1 ? art.slots[0] : CutWholeBackdrop()};
+  }
+
+  // During play nothing of it moves, and one sprite is cheaper to hold and to draw than its slices.
+  Placement CutWholeBackdrop() {
+    Picture::Slice whole;
+    for (const Picture::Slice& slice : picture.backdrop) {
+      whole.ids.insert(whole.ids.end(), slice.ids.begin(), slice.ids.end());
+    }
+    Sheet sheet(0, density);
+    LayPaper(sheet);
+    return CutSprite(sheet, "backdrop#whole", whole).value();
+  }
+
+  void LayPaper(Sheet& sheet) const {
+    sheet.canvas.Fill(kPaper);
+    sheet.canvas.Clip({picture.area.min * density, picture.area.max * density});
   }
 
   void CutPiece(const Picture::Piece& piece) {

@@ -14,12 +14,11 @@ using Json = nlohmann::json;
 constexpr const char* kSkeletonName = "picture";
 constexpr const char* kMotionPage = "motion";
 
-// The back of the picture is alone, so that its page is opaque and can be drawn without blending.
+// The backdrop is alone, so that its page is opaque and can be drawn without blending.
 // What only the finished picture shows is apart too, so that it takes no memory during play.
 std::map<std::string, std::vector<LooseSprite>> SortIntoPages(const LevelArt& art) {
   std::map<std::string, std::string> pageOf;
-  for (const auto& placed : art.backdrop)
-    pageOf[placed.sprite] = pageOf.empty() ? "backdrop" : "pieces";
+  for (const auto& placed : art.backdrop) pageOf[placed.sprite] = "backdrop";
   for (const auto& layer : art.layers) {
     for (const auto& placed : layer) pageOf[placed.sprite] = "pieces";
   }

@@ -130,13 +130,14 @@ Pixels Renderer::Capture(const DrawList& picture) {
 
 void Renderer::Use(const DrawList::Batch& batch, Vec2 screen, float zoom) {
   const DrawList::Style& style = batch.style;
+  const bool shrunk = batch.shrink >= kFullSizeShrink * zoom;
   const std::string* file = &kSolidShader;
   if (style.texture) {
-    Bind(*style.texture);
+    Bind(*style.texture, shrunk);
     file = style.isText ? &kTextShader : &kSpriteShader;
     if (style.material) file = &style.material->GetShader()->file;
   }
-  glBindSampler(0, batch.shrink < kFullSizeShrink * zoom ? fullSizeSampler : 0);
+  glBindSampler(0, shrunk ? 0 : fullSizeSampler);
   const bool opaque =
       !batch.translucent && !style.material && (!style.texture || style.texture->IsOpaque());
   (opaque ? glDisable : glEnable)(GL_BLEND);
@@ -164,28 +165,30 @@ unsigned Renderer::Program(const std::string& fragmentFile) {
   return programs[fragmentFile] = program;
 }
 
-void Renderer::Bind(Texture& texture) {
+void Renderer::Bind(Texture& texture, bool shrunk) {
   Uploaded& uploaded = textures[texture.weak_from_this()];
   if (uploaded.name == 0) glGenTextures(1, &uploaded.name);
   glBindTexture(GL_TEXTURE_2D, uploaded.name);
-  if (uploaded.version == texture.Version()) return;
+  if (uploaded.version == texture.Version() && !(shrunk && uploaded.lacksCopies)) return;
 
-  const std::vector<Pixels> levels = texture.TakeLevels();
-  const int count = static_cast<int>(levels.size());
-  const bool grey = levels[0].channels == 1;
-  if (uploaded.version < 0) {
-    glTexStorage2D(GL_TEXTURE_2D, count, grey ? GL_R8 : GL_RGBA8, texture.Width(),
-                   texture.Height());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    count > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  }
-  for (int i = 0; i < count; ++i) {
-    glTexSubImage2D(GL_TEXTURE_2D, i, 0, 0, levels[i].width, levels[i].height,
-                    grey ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, levels[i].bytes.data());
-  }
+  std::vector<Pixels> levels = texture.TakeLevels();
   uploaded.version = texture.Version();
+  // An opaque texture is a background, which keeps its size until the window changes.
+  uploaded.lacksCopies = texture.IsOpaque() && !shrunk;
+  if (uploaded.lacksCopies) levels.resize(1);
+
+  const int count = static_cast<int>(levels.size());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
+  // The filter tells the driver whether to make room for smaller copies.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  count > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  for (int i = 0; i < count; ++i) {
+    const bool grey = levels[i].channels == 1;
+    glTexImage2D(GL_TEXTURE_2D, i, grey ? GL_R8 : GL_RGBA8, levels[i].width, levels[i].height, 0,
+                 grey ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, levels[i].bytes.data());
+  }
 }
 
 void Renderer::ForgetDeadTextures() {

@@ -27,11 +27,12 @@ class Renderer {
   struct Uploaded {
     unsigned name = 0;
     int version = -1;
+    bool lacksCopies = false;
   };
 
   void Use(const DrawList::Batch& batch, Vec2 screen, float zoom);
   unsigned Program(const std::string& fragmentFile);
-  void Bind(Texture& texture);
+  void Bind(Texture& texture, bool shrunk);
   void ForgetDeadTextures();
 
   unsigned vertexArray = 0;
