@@ -2,6 +2,7 @@
 
 #include "engine/host/application.h"
 #include "engine/host/platform_bridge.h"
+#include "game/framework/firebase_config.h"
 #include "game/online_config/remote_config_controller.h"
 
 namespace kestrum {
@@ -17,7 +18,8 @@ void Context::SetCurrentUserPlayfabProfile(std::shared_ptr<ProfileModel> value) 
 void Context::ExitGame() { Application::Current().Quit(); }
 
 int Context::MAX_LEVEL() {
-  return RemoteConfigController::GetBoolConfig("test_level_cage_boom", true) ? 2500 : 1700;
+  return RemoteConfigController::GetBoolConfig(FirebaseConfig::TEST_LEVEL_CAGE_BOOM, true) ? 2500
+                                                                                           : 1700;
 }
 
 std::optional<int> Context::GetSDKLevel() {

@@ -16,7 +16,7 @@ namespace kestrum {
 void GamePlayController::Init() {
   playerContain->Init(Bind(this, [this] { OnLevelLoaded(); }));
   UseProfile::SetFirstLoading(true);
-  GameController::Instance()->AnalyticsController->StartLevel(UseProfile::LevelEggChest());
+  AnalyticsController::OfHub().StartLevel(UseProfile::LevelEggChest());
 }
 
 void GamePlayController::Update() {

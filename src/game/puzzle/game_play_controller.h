@@ -13,8 +13,6 @@ class TutorialFunController;
 // hub must not be kept across scenes.
 class GamePlayController final : public Singleton<GamePlayController> {
  public:
-  static constexpr int kLastLevel = 20;
-
   // Starts loading the level; the HUD and the tutorial are set up once it has arrived.
   void Init();
 

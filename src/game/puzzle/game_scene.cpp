@@ -13,7 +13,7 @@
 #include "game/profile/unlocked_levels.h"
 #include "game/profile/use_profile.h"
 #include "game/puzzle/bar_percent.h"
-#include "game/puzzle/game_play_controller.h"
+#include "game/puzzle/level_bundle.h"
 
 namespace kestrum {
 namespace {
@@ -56,7 +56,7 @@ void GameScene::HandleButtonNext() {
 
 void GameScene::Next() {
   const int next = UnlockedLevels::UnlockNext();
-  if (next <= GamePlayController::kLastLevel) UseProfile::SetLevelEggChest(next);
+  if (next <= LevelBundle::kLastLevel) UseProfile::SetLevelEggChest(next);
   GameController::Instance()->LoadScene(SceneName::GAME_PLAY);
 }
 

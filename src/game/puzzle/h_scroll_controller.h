@@ -31,7 +31,8 @@ class HScrollController final : public Component, public DragHandler {
 
   // Call once, when the grid has placed every piece.
   void TakeOverFromLayout();
-  // Gives each piece that is still in play its index and its slot.
+  // Gives each piece that is still in play its index and its slot, and fits the content to them
+  // unless one is out of the row.
   void Reindex();
   // Does nothing while a piece is lifted or sliding: the grid would make it jump, and the fitter
   // would leave it no room.

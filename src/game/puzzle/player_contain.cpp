@@ -1,12 +1,12 @@
 #include "game/puzzle/player_contain.h"
 
 #include "engine/assets/bundle_request.h"
-#include "engine/host/application.h"
 #include "engine/host/input.h"
 #include "game/framework/game_controller.h"
 #include "game/framework/scene_name.h"
 #include "game/profile/use_profile.h"
 #include "game/puzzle/booster_hint.h"
+#include "game/puzzle/level_bundle.h"
 #include "game/puzzle/level_data.h"
 
 namespace kestrum {
@@ -44,12 +44,12 @@ LevelData* CreateLevel(const BundleRequest& request, const std::filesystem::path
 
 Routine PlayerContain::LoadLevelFromAssetBundle(Action callBack) {
   const int number = UseProfile::LevelEggChest();
-  const auto path = Application::Current().Options().levelFolder / fmt::format("level_{}", number);
+  const auto path = LevelBundle::Path(number);
   Log::Info("bundlePath: {}", path.string());
   BundleRequest request(path);
   co_await request;
 
-  levelData = CreateLevel(request, path, fmt::format("Level_{}", number));
+  levelData = CreateLevel(request, path, LevelBundle::ObjectName(number));
   if (!levelData) {
     Log::Info("Fallback về Resources...");
     StartRoutine(LeaveFailedLevel());

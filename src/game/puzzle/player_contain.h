@@ -15,8 +15,8 @@ class ScrollView;
 class PlayerContain final : public Component {
  public:
   void Init(Action callBack) { StartRoutine(LoadLevelFromAssetBundle(std::move(callBack))); }
-  // Level N is the object "Level_N" in the bundle "level_N". `callBack` may be empty, and runs only
-  // on success; a failure shows a notice and leaves for the home screen.
+  // `callBack` may be empty, and runs only on success; a failure shows a notice and leaves for the
+  // home screen.
   Routine LoadLevelFromAssetBundle(Action callBack);
 
   // False until the level has loaded.

@@ -11,10 +11,7 @@ void TutorialBase::Init(TutorialFunController& owner) {
 
 bool TutorialBase::IsCanShowTut() { return Prefs().GetInt(DoneKey()) == 0; }
 
-void TutorialBase::OnEndTut() {
-  Prefs().SetInt(DoneKey(), 1);
-  Prefs().Save();
-}
+void TutorialBase::OnEndTut() { Prefs().SetInt(DoneKey(), 1); }
 
 void TutorialFunController::Init() {
   currentIDTut = 0;

@@ -1,24 +1,25 @@
 #include "layouts/ads/ad_picture.h"
 
+#include <numeric>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle_request.h"
 #include "engine/core/app_local.h"
-#include "engine/host/application.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/puzzle/level_bundle.h"
 #include "layouts/level_description.h"
 
 namespace kestrum {
 namespace {
 
-constexpr int kPictureCount = 20;
-// Shares no factor with the count, so every picture has its turn.
 constexpr int kStride = 7;
+static_assert(std::gcd(kStride, LevelBundle::kLastLevel) == 1, "every picture must have its turn");
 constexpr float kFadeSeconds = 0.2f;
 
 AppLocal<int> lastIndex;
 
 std::optional<LevelDescription> Describe(const AssetBundle* bundle, int level) {
-  const JsonField* object = bundle ? bundle->FindObject(fmt::format("Level_{}", level)) : nullptr;
+  const JsonField* object = bundle ? bundle->FindObject(LevelBundle::ObjectName(level)) : nullptr;
   if (!object) return std::nullopt;
   try {
     return LevelDescription::Parse(*bundle, *object);
@@ -30,7 +31,7 @@ std::optional<LevelDescription> Describe(const AssetBundle* bundle, int level) {
 }  // namespace
 
 void AdPicture::ShowNext() {
-  *lastIndex = (*lastIndex + kStride) % kPictureCount;
+  *lastIndex = (*lastIndex + kStride) % LevelBundle::kLastLevel;
   const int level = *lastIndex + 1;
   thumbnail->sprite = Assets::GetSprite(fmt::format("thumb_{}", level));
   if (!moving) return;
@@ -45,8 +46,7 @@ Routine AdPicture::BringToLife(int level) {
   moving->Initialize(true);
   title->text.clear();
 
-  BundleRequest request(Application::Current().Options().levelFolder /
-                        fmt::format("level_{}", level));
+  BundleRequest request(LevelBundle::Path(level));
   co_await request;
   const auto description = Describe(request.Bundle(), level);
   title->text = description ? description->title : fmt::format("Level {}", level);

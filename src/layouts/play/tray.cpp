@@ -11,8 +11,9 @@ constexpr float kSideMargin = 14;
 // From the tray's edges to its bed.
 constexpr Insets kRim{15, 23, 15, 31};
 constexpr float kBedHeight = kTrayHeight - kRim.top - kRim.bottom;
-// Leaves part of a fifth piece in view, which shows that the row goes on.
-constexpr Vec2 kCellSize{222, kBedHeight};
+// Leaves part of a fifth piece in view, which shows that the row goes on. Just short of the bed's
+// height, so that rounding can't put a piece partly out of view.
+constexpr Vec2 kCellSize{222, kBedHeight - 2};
 constexpr Vec2 kThumbnailSize{190, 200};
 constexpr float kRowPadding = 10;
 

@@ -1,7 +1,7 @@
 #include "layouts/scenes/home_screen.h"
 
 #include "engine/assets/assets.h"
-#include "game/puzzle/game_play_controller.h"
+#include "game/puzzle/level_bundle.h"
 #include "game/scenes/home_controller.h"
 #include "layouts/popups/popup_frame.h"
 
@@ -75,7 +75,7 @@ void BuildHomeScreen() {
   controller.m_DontDestroyOnLoad = false;
   controller.homeScene = scene;
   controller.levelScroll = board;
-  for (int level = 1; level <= GamePlayController::kLastLevel; ++level) {
+  for (int level = 1; level <= LevelBundle::kLastLevel; ++level) {
     controller.lsBtnLevel.emplace_back(AddLevelButton(*board.content, level));
   }
 }
