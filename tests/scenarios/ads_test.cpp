@@ -1,11 +1,7 @@
-#include "drive/node_tree.h"
-#include "drive/puzzle_player.h"
 #include "engine/time/time.h"
-#include "engine/ui/text.h"
 #include "game/online_config/remote_config_controller.h"
-#include "game/profile/use_profile.h"
-#include "support/game_test.h"
 #include "support/http_server.h"
+#include "support/play_test.h"
 #include "support/reports.h"
 
 namespace kestrum {
@@ -17,14 +13,8 @@ using testing::IsEmpty;
 
 constexpr auto kHintButton = "btnHint_Booster";
 
-class AdsScenario : public GameTest {
+class AdsScenario : public PlayTest {
  protected:
-  void LaunchToLevel(int level) {
-    UseProfile::SetLevelEggChest(level);
-    Launch();
-    AwaitLevel(*this);
-  }
-
   // Plays the level, and goes on to the next.
   bool NextShowsAnAd() {
     FinishLevel(*this);
@@ -47,7 +37,7 @@ class AdsScenario : public GameTest {
 };
 
 TEST_F(AdsScenario, TheFirstNextShowsAnInterstitialAndTheRestArePaced) {
-  LaunchToLevel(1);
+  LaunchLevel(1);
   FinishLevel(*this);
   Tap("nextBtn");
   Step(0.1);
@@ -67,7 +57,7 @@ TEST_F(AdsScenario, TheFirstNextShowsAnInterstitialAndTheRestArePaced) {
 }
 
 TEST_F(AdsScenario, APlayedLevelIsReportedInOrder) {
-  LaunchToLevel(1);
+  LaunchLevel(1);
   const std::string impression = " ad_platform=Kestrum ad_source=House ad_unit_name=";
   const std::string banner = impression + line.settings.bannerUnit + " value=0 currency=USD";
   EXPECT_THAT(Analytics(),
@@ -92,7 +82,7 @@ TEST_F(AdsScenario, APlayedLevelIsReportedInOrder) {
 
 TEST_F(AdsScenario, OnlyAWatchedVideoPaysThreeHints) {
   UseProfile::SetHint_Booster(0);
-  LaunchToLevel(2);
+  LaunchLevel(2);
   Tap(kHintButton);
   Step(4.5);
   EXPECT_EQ(TextOf("AdCountdown"), "1");
@@ -115,16 +105,23 @@ TEST_F(AdsScenario, OnlyAWatchedVideoPaysThreeHints) {
                   "ads_reward_complete placement=Hint"));
 }
 
+TEST_F(AdsScenario, AVideoStillPaysWhenTheTutorialAsksForAnotherBeneathIt) {
+  UseProfile::SetHint_Booster(0);
+  Launch();
+  StepUntil([] { return IsShown("objAds"); });
+  Tap(kHintButton);
+  StepUntil([] { return IsShown("AdRewarded"); });
+  ASSERT_THAT(Logged(), Contains("ShowInterstitial !!!"));
+  EXPECT_EQ(UseProfile::Hint_Booster(), 3);
+}
+
 TEST_F(AdsScenario, OfflineTheHintGivesANotice) {
   UseProfile::SetHint_Booster(0);
-  LaunchToLevel(2);
+  LaunchLevel(2);
   host.online = false;
   Forget();
   Tap(kHintButton);
-  const auto isNotice = [](const Node* node) {
-    return node->Get<Text>() && node->Get<Text>()->text == "No video at the moment!";
-  };
-  EXPECT_TRUE(std::ranges::any_of(ActiveNodes(), isNotice));
+  EXPECT_TRUE(Reads("No video at the moment!"));
   EXPECT_FALSE(IsShown("RewardedAd"));
   EXPECT_THAT(Analytics(), ElementsAre("watch_video_game actionWatch=Hint has_ads=True "
                                        "has_internet=False level=1"));
@@ -134,7 +131,7 @@ TEST_F(AdsScenario, AServerSetsThePacing) {
   HttpServer server;
   server.Serve("/config", {R"({"level_start_show_initstial": "2", "delay_show_initi_ads": "5"})"});
   line.settings.remoteConfig = server.Address("/config");
-  LaunchToLevel(1);
+  LaunchLevel(1);
   ASSERT_TRUE(AwaitOutside(
       [] { return RemoteConfigController::GetIntConfig("delay_show_initi_ads", 0) == 5; }));
   EXPECT_FALSE(NextShowsAnAd());
@@ -146,7 +143,7 @@ TEST_F(AdsScenario, AMinuteOfflineCostsTheRunItsConfigurationAndEvents) {
   HttpServer server;
   line.settings.remoteConfig = server.Address("/config");
   host.online = false;
-  LaunchToLevel(1);
+  LaunchLevel(1);
   Step(60);
   host.online = true;
   Step(5);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "drive/node_tree.h"
 #include "drive/puzzle_player.h"
+#include "engine/ui/text.h"
 #include "game/profile/use_profile.h"
 #include "game/puzzle/game_play_controller.h"
 #include "game/puzzle/game_scene.h"
@@ -25,6 +27,12 @@ class PlayTest : public GameTest {
   static GameScene& Hud() { return *GamePlayController::Instance()->gameScene; }
   static HScrollController& Tray() { return *Contain().hScrollController; }
   static bool HandShows() { return IsShown("img"); }
+  static bool Reads(std::string_view wanted) {
+    return std::ranges::any_of(ActiveNodes(), [&](const Node* node) {
+      const auto* label = node->Get<Text>();
+      return label && label->text == wanted;
+    });
+  }
 
   // Lets everything come to rest. Then every piece must stand where the grid would put it, at its
   // own size, in a row that is just long enough and free to scroll.

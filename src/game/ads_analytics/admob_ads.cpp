@@ -93,10 +93,10 @@ void AdmobAds::InitInterstitial() {
 }
 
 void AdmobAds::ShowInterstitial(bool isShowImmediatly, const std::string& actionWatchLog,
-                                Action actionIniterClose, const std::string& /*level*/) {
+                                Action actionIniterClose, const std::string& level) {
   if (UseProfile::IsRemoveAds()) return Run(actionIniterClose);
   if (isShowImmediatly) {
-    return ShowInterstitialHandle(true, actionWatchLog, std::move(actionIniterClose));
+    return ShowInterstitialHandle(true, actionWatchLog, std::move(actionIniterClose), level);
   }
   const float firstLevel =
       RemoteConfigController::GetFloatConfig(FirebaseConfig::LEVEL_START_SHOW_INITSTIALL, 1);
@@ -106,12 +106,12 @@ void AdmobAds::ShowInterstitial(bool isShowImmediatly, const std::string& action
       RemoteConfigController::GetFloatConfig(FirebaseConfig::DELAY_SHOW_INITSTIALL, kDefaultDelay);
   Log::Error("ShowInterstitialHandle_{}", delay);
   if (countdownAds <= delay) return Run(actionIniterClose);
-  ShowInterstitialHandle(false, actionWatchLog, std::move(actionIniterClose));
+  ShowInterstitialHandle(false, actionWatchLog, std::move(actionIniterClose), level);
   Log::Error("ShowInterstitialHandle");
 }
 
 void AdmobAds::ShowInterstitialHandle(bool isShowImmediatly, const std::string& actionWatchLog,
-                                      Action actionIniterClose) {
+                                      Action actionIniterClose, const std::string& /*level*/) {
   lockShowOpenAppAds = true;
   if (!IsLoadedInterstitial()) {
     Run(actionIniterClose);
@@ -152,8 +152,9 @@ void AdmobAds::OnInterstitialFailedEvent(const AdError& error) {
 
 void AdmobAds::InterstitialFailedToDisplayEvent(const AdError&) {
   _isLoading = false;
-  // If it stood in for a video, the next interstitial must not pay for it.
-  _actionRewardVideo = nullptr;
+  // If it stood in for a video, the next interstitial must not pay for it. A video that is being
+  // watched meanwhile still has to.
+  if (!isVideoOnScreen) _actionRewardVideo = nullptr;
   RunAndClear(actionInterstitialClose);
   RequestInterstitial();
 }

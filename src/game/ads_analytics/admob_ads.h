@@ -81,7 +81,7 @@ class AdmobAds final : public Component, public AdCounters {
 
   void InitInterstitial();
   void ShowInterstitialHandle(bool isShowImmediatly, const std::string& actionWatchLog,
-                              Action actionIniterClose);
+                              Action actionIniterClose, const std::string& level);
   void OnInterstitialLoadedEvent();
   void OnInterstitialFailedEvent(const AdError& error);
   void InterstitialFailedToDisplayEvent(const AdError& error);
@@ -112,6 +112,7 @@ class AdmobAds final : public Component, public AdCounters {
   Action _actionRewardVideo;
   Action _actionNotLoadedVideo;
   bool isVideoDone = false;
+  bool isVideoOnScreen = false;
 
   RoutineHandle reloadBannerCoru;
 };

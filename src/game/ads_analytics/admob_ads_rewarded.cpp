@@ -108,6 +108,7 @@ void AdmobAds::OnRewardedAdDisplayedEvent() {
   AnalyticsController::OfHub().HandleFireEvent_Total_Reward_Count();
   AppsFlyerManager::Instance()->SendEvent(AFEvents::AF_REWARDED_DISPLAYED);
   isVideoDone = false;
+  isVideoOnScreen = true;
 }
 
 void AdmobAds::OnRewardedAdClickedEvent() {
@@ -119,6 +120,7 @@ void AdmobAds::OnRewardedAdClickedEvent() {
 
 void AdmobAds::OnRewardedAdDismissedEvent() {
   lockShowOpenAppAds = false;
+  isVideoOnScreen = false;
   Log::Info("Rewarded ad dismissed");
   // A reward that is still here was not earned.
   _actionRewardVideo = nullptr;

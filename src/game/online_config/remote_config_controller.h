@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/scene/component.h"
 #include "game/online_config/remote_config_store.h"
 
 namespace kestrum {
 
 // The game's remote configuration; its keys are in FirebaseConfig.
-class RemoteConfigController final : public RemoteConfigStore<RemoteConfigController> {
+class RemoteConfigController final : public Component,
+                                     public RemoteConfigStore<RemoteConfigController> {
  public:
   static constexpr LogLevel kFailureLevel = LogLevel::Error;
 

@@ -62,7 +62,7 @@ class RemoteConfigStore {
   // Does nothing.
   static void OnLoadConfig(const TextMap& /*Data*/) {}
 
-  // Nothing fills it yet.
+  // Nothing fills it.
   static inline AppLocal<TextMap> playfabConfig;
   // Nothing reads it.
   static inline AppLocal<bool> InitSuccess;

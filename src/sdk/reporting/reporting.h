@@ -37,7 +37,7 @@ class Attribution {
  public:
   virtual ~Attribution() = default;
 
-  // Begins the run's session. What is reported before is kept for it.
+  // What is reported before this is kept until then.
   virtual void Start() = 0;
   virtual void SendEvent(const std::string& name, const EventParameters& values) = 0;
   virtual void LogAdRevenue(const AdRevenue& revenue, const EventParameters& extras) = 0;

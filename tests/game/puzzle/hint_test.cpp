@@ -1,7 +1,6 @@
-#include "drive/node_tree.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
+#include "engine/ui/stage.h"
 #include "game/puzzle/booster_hint.h"
 #include "game/puzzle/hand_hint.h"
 #include "game/puzzle/tutorial.h"
@@ -13,12 +12,6 @@ namespace {
 class HintTest : public PlayTest {
  protected:
   static bool CanAsk() { return Shown<Button>("btnHint_Booster").interactable; }
-  static bool Reads(std::string_view wanted) {
-    return std::ranges::any_of(ActiveNodes(), [&](const Node* node) {
-      const auto* label = node->Get<Text>();
-      return label && label->text == wanted;
-    });
-  }
   static float HandTo(const Component& target) {
     const Node& hand = Contain().boosterHint->currentHandHint->GetNode();
     return glm::distance(CenterOf(hand), CenterOf(target.GetNode()));
@@ -56,6 +49,29 @@ TEST_F(HintTest, TheHandLoopsFromPieceToGoalUntilAnyPlacement) {
   PlacePiece(*this, *level.currentGrass->lsGoals[1]->pieces);
   EXPECT_FALSE(HandShows());
   EXPECT_TRUE(CanAsk());
+}
+
+TEST_F(HintTest, TheHandStartsFromItsPieceInTheAirAndLeavesWithIt) {
+  LaunchLevel(2);
+  // The second hand is the first one again, out of the pool.
+  for (int hint = 0; hint < 2; ++hint) {
+    Pieces& piece = NextPiece();
+    Tap("btnHint_Booster");
+    Step(0.8);
+    EXPECT_LT(glm::distance(Stage::ScreenRect(Shown("img")).Size(), Shown("img").Size()), 1);
+
+    LiftPiece(*this, piece);
+    MoveTo(PointerFor(piece) + Vec2{300, 0});
+    StepUntil([&] { return HandTo(*piece.goals) < 1; });
+    StepUntil([&] { return HandTo(piece) < 1; });
+    EXPECT_TRUE(piece.isDragging);
+
+    CarryToGoal(*this, piece);
+    EXPECT_FALSE(HandShows());
+    EXPECT_TRUE(CanAsk());
+    Up();
+    ExpectSoundTray();
+  }
 }
 
 TEST_F(HintTest, NoHandAppearsForAPiecePlacedWhileTheTrayScrolls) {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/skeleton/skeleton_component.h"
 #include "engine/ui/scene_fade.h"
 #include "engine/ui/stage.h"
 #include "game/puzzle/bar_percent.h"
@@ -88,7 +89,7 @@ TEST_F(LevelTest, TheWinSwapsInTheMovingPictureAndThenOffersNext) {
   EXPECT_FALSE(IsShown("anim"));
 
   Step(0.15);
-  EXPECT_TRUE(IsShown("anim"));
+  EXPECT_EQ(Shown<SkeletonGraphic>("anim").material->name, "SkeletonGraphicDefault_Runtime");
   EXPECT_FALSE(IsShown("Goat_0"));
   Tap("homeBtn");
   EXPECT_FALSE(SceneFade::IsFading());
