@@ -113,7 +113,7 @@ Stream<Pulse> RemoteConfigStore<Self>::FetchDataNow() {
 
 template <class Self>
 Stream<Pulse> RemoteConfigStore<Self>::Fetch(std::chrono::seconds cacheExpiration) {
-  const ResultSubject<Pulse> handled;
+  ResultSubject<Pulse> handled;
   Sdks::Cloud().Fetch(cacheExpiration, [handled](TaskOutcome fetchTask) {
     FetchComplete(fetchTask);
     handled.Resolve();

@@ -24,7 +24,7 @@ struct HttpCloudConfig::Download {
 
 Stream<DependencyStatus> HttpCloudConfig::CheckAndFixDependencies() {
   // All that a fetch needs is linked into the game.
-  const ResultSubject<DependencyStatus> status;
+  ResultSubject<DependencyStatus> status;
   MainThread::Current().Post(this, [status] { status.Resolve(DependencyStatus::Available); });
   return status;
 }
