@@ -28,7 +28,9 @@ inline constexpr Color kClear{0, 0, 0, 0};
 inline constexpr Quat kNoRotation{1, 0, 0, 0};
 
 // An anticlockwise turn in the plane of the screen.
-inline Quat RotationZ(float degrees) { return glm::angleAxis(glm::radians(degrees), Vec3{0, 0, 1}); }
+inline Quat RotationZ(float degrees) {
+  return glm::angleAxis(glm::radians(degrees), Vec3{0, 0, 1});
+}
 
 inline float Clamp01(float value) { return glm::clamp(value, 0.0f, 1.0f); }
 

@@ -22,7 +22,8 @@ struct Sprite {
   // The convex outline of what it shows, in canvas units from its centre; empty when not traced.
   std::vector<Vec2> outline;
 
-  // The texture coordinate of a point of the sprite: (0, 0) is its bottom left, (1, 1) its top right.
+  // The texture coordinate of a point of the sprite: (0, 0) is its bottom left, (1, 1) its top
+  // right.
   Vec2 Uv(Vec2 unit) const {
     return region.At({unit.x, 1 - unit.y}) / Vec2(texture->Width(), texture->Height());
   }

@@ -13,8 +13,10 @@ TemplatePtr MakeTemplate(std::string name, std::function<void(Node&)> build) {
 }
 
 void RegisterTemplate(const std::string& path, std::function<void(Node&)> build) {
-  Resources::Register<Template>(path, [name = path.substr(path.rfind('/') + 1),
-                                       build = std::move(build)] { return MakeTemplate(name, build); });
+  Resources::Register<Template>(
+      path, [name = path.substr(path.rfind('/') + 1), build = std::move(build)] {
+        return MakeTemplate(name, build);
+      });
 }
 
 Node& Instantiate(const TemplatePtr& source, Node* parent) {

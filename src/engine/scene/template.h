@@ -31,7 +31,8 @@ Node& Instantiate(std::string_view path, Node* parent = nullptr);
 template <class T>
 T& Require(const Node& node) {
   if (T* component = node.Get<T>()) return *component;
-  throw std::logic_error(node.Path() + " needs a " + TypeName(typeid(T)) + "; add it in its layout");
+  throw std::logic_error(node.Path() + " needs a " + TypeName(typeid(T)) +
+                         "; add it in its layout");
 }
 
 // Returns the T on the copy's root.

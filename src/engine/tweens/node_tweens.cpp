@@ -18,7 +18,8 @@ Tween TweenMove(Node& node, Vec3 worldPosition, float duration) {
 }
 
 Tween TweenLocalMove(Node& node, Vec3 localPosition, float duration) {
-  return TweenProperty(node, &Node::LocalPosition, &Node::SetLocalPosition, localPosition, duration);
+  return TweenProperty(node, &Node::LocalPosition, &Node::SetLocalPosition, localPosition,
+                       duration);
 }
 
 Tween TweenLocalMoveX(Node& node, float x, float duration) {
@@ -32,7 +33,8 @@ Tween TweenLocalMoveX(Node& node, float x, float duration) {
 }
 
 Tween TweenAnchoredPosition(Node& node, Vec2 position, float duration) {
-  return TweenProperty(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, position, duration);
+  return TweenProperty(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, position,
+                       duration);
 }
 
 Tween TweenSize(Node& node, Vec2 sizeDelta, float duration) {
