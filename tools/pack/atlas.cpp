@@ -52,6 +52,7 @@ nlohmann::json PackAtlas(const std::vector<LooseSprite>& sprites, const std::str
                          Files& files) {
   const int margin = sprites.size() > 1 ? kMargin : 0;
   std::vector<glm::ivec2> cells;
+  cells.reserve(sprites.size());
   for (const LooseSprite& sprite : sprites) cells.push_back(CellSize(sprite.pixels, margin));
 
   auto records = nlohmann::json::array();

@@ -42,7 +42,7 @@ LooseSprite DrawSprite(const SvgDocument& document, std::string name) {
 }
 
 std::string PageOf(const SvgDocument& document) {
-  const std::string page = document.Root().attribute("data-page").as_string(kSharedPage);
+  std::string page = document.Root().attribute("data-page").as_string(kSharedPage);
   const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; };
   if (page.empty() || !std::ranges::all_of(page, isPlain)) {
     document.Reject(document.Root(), "needs a data-page of letters, digits, - and _");

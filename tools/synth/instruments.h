@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +11,7 @@ inline constexpr int kSampleRate = 44100;
 using Samples = std::vector<float>;
 
 inline size_t SampleCount(double seconds) {
-  return static_cast<size_t>(seconds * kSampleRate + 0.5);
+  return static_cast<size_t>(std::lround(seconds * kSampleRate));
 }
 
 struct Instrument;

@@ -85,7 +85,7 @@ class WebSocket::Session {
 
   void Send(std::string text) {
     if (closeReason) return;
-    unsentBytes += sizeof text + text.size();
+    unsentBytes += sizeof(std::string) + text.size();
     if (unsentBytes > kMaxUnsentBytes) return End("the server takes no more messages");
     unsent.push_back(std::move(text));
     if (write) write();

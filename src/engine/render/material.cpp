@@ -34,7 +34,7 @@ const std::string& NameOf(PropertyId property) {
 }
 
 void Shader::Register(Shader shader) {
-  const auto shared = std::make_shared<const Shader>(std::move(shader));
+  std::shared_ptr<const Shader> shared = std::make_shared<const Shader>(std::move(shader));
   Resources::Register<Shader>(ShaderPath(shared->name), [shared] { return shared; });
 }
 

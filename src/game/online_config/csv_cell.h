@@ -3,6 +3,7 @@
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/algorithm/string/trim.hpp>
 
+#include <concepts>
 #include <string>
 #include <type_traits>
 
@@ -28,7 +29,9 @@ bool ParseCell(const std::string& cell, Field& field) {
     if (!isTrue && !boost::iequals(word, "false")) return false;
     field = isTrue;
     return true;
-  } else if constexpr (requires { field = Field::Parse(cell); }) {
+  } else if constexpr (requires {
+                         { Field::Parse(cell) } -> std::convertible_to<Field>;
+                       }) {
     try {
       field = Field::Parse(cell);
       return true;

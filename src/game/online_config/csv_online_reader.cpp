@@ -2,6 +2,8 @@
 
 #include <boost/algorithm/string/predicate.hpp>
 
+#include <ranges>
+
 #include "engine/net/http.h"
 #include "engine/net/url.h"
 #include "game/framework/settings.h"

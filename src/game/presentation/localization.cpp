@@ -1,5 +1,7 @@
 #include "game/presentation/localization.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -177,7 +179,7 @@ std::string Localization::GetWithFormat(const std::string& contentFormat) {
     close = contentFormat.find_first_of("]\n", open);
     if (close == kNone || contentFormat[close] != ']') continue;
     const std::string key = contentFormat.substr(open + 1, close - open - 1);
-    text = ReplaceAll(text, '[' + key + ']', Get(key));
+    text = ReplaceAll(text, fmt::format("[{}]", key), Get(key));
     hasKeys = true;
   }
   return hasKeys ? text : Get(contentFormat);

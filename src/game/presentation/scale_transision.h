@@ -13,7 +13,7 @@ class ScaleTransision final : public Component {
   // Ends by deactivating the node.
   Routine ScaleDown(float duration);
 
-  void Disable() { StartRoutine(ScaleDown(1)); }
+  void Disable() { StartRoutine(ScaleDown(1)); }  // NOLINT(bugprone-virtual-near-miss): not a hook
 
   bool scaleOnEnable = true;
 

@@ -71,7 +71,8 @@ class Transport::Worker {
   }
 
   void Deliver(Packet packet, size_t weight) {
-    if ((backlog += weight) > kMaxBacklog) return Leave("the server sends too fast");
+    backlog += weight;
+    if (backlog > kMaxBacklog) return Leave("the server sends too fast");
     const bool isAnswer = packet.type != Packet::Type::Event;
     const std::optional<uint64_t> answer = packet.id;
     main.Post(owner, [transport = owner, packet = std::move(packet), weight] {
