@@ -1,19 +1,41 @@
+#include <charconv>
+
+#include "engine/ui/image.h"
 #include "game/framework/game_controller.h"
 #include "game/profile/heart_game.h"
 #include "game/profile/use_profile.h"
-#include "support/game_test.h"
+#include "support/showcase_test.h"
 
 namespace kestrum {
 namespace {
 
 using namespace std::chrono_literals;
 
-using HeartsScenario = GameTest;
+class HeartsScenario : public ShowcaseTest {
+ protected:
+  static Ref<HeartGame> Hearts() { return GameController::Instance()->heartGame; }
+
+  // How many hearts the heart popup shows as full.
+  static int FullHeartsShown() {
+    int full = 0;
+    for (int i = 1; i <= HeartGame::kMaxHearts; ++i) {
+      full += Shown<Image>(fmt::format("Heart_{}", i)).sprite->name == "heart_full";
+    }
+    return full;
+  }
+  // The popup's countdown, "00:SS", in seconds.
+  static int SecondsShown() {
+    const std::string text = TextOf("txtTime");
+    int seconds = -1;
+    if (text.starts_with("00:"))
+      std::from_chars(text.data() + 3, text.data() + text.size(), seconds);
+    return seconds;
+  }
+};
 
 TEST_F(HeartsScenario, HeartsRefillAcrossRelaunchesAndNoTimeCountsTwice) {
-  const auto hearts = [] { return GameController::Instance()->heartGame; };
   Launch();
-  for (int i = 0; i < 4; ++i) hearts()->HandleCoolDown();
+  for (int i = 0; i < 4; ++i) Hearts()->HandleCoolDown();
 
   host.Skip(25min);
   Relaunch();
@@ -28,7 +50,28 @@ TEST_F(HeartsScenario, HeartsRefillAcrossRelaunchesAndNoTimeCountsTwice) {
   host.Skip(24h);
   Relaunch();
   EXPECT_EQ(UseProfile::Heart(), 5);
-  EXPECT_FALSE(hearts()->wasCoolDown);
+  EXPECT_FALSE(Hearts()->wasCoolDown);
+}
+
+TEST_F(HeartsScenario, AfterARefillAtLaunchTheNextHeartTakesAWholeCountdown) {
+  LaunchInto(SceneName::HOME_SCENE);
+  for (int i = 0; i < 4; ++i) Hearts()->HandleCoolDown();
+
+  host.Skip(25min);
+  Restart();
+  LaunchInto(SceneName::HOME_SCENE);
+  Open("HeartBox");
+  EXPECT_EQ(FullHeartsShown(), 3);
+  const int shown = SecondsShown();
+  EXPECT_GT(shown, 20);
+  EXPECT_LT(shown, 30);
+
+  Step(shown - 1);
+  EXPECT_EQ(FullHeartsShown(), 3);
+  StepUntil([] { return UseProfile::Heart() == 4; }, 2.5);
+  Step();
+  EXPECT_EQ(FullHeartsShown(), 4);
+  EXPECT_EQ(SecondsShown(), 29);
 }
 
 }  // namespace

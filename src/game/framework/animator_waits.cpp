@@ -4,9 +4,8 @@ namespace kestrum {
 
 bool AnimationWait::KeepWaiting() {
   if (!animator) return false;
-  const Animator::StateInfo state = animator->CurrentState(layerIndex);
-  if (!isWait) return !IsReached(state.normalizedTime);
-  isWait = state.name != animationName;
+  if (!isWait) return !IsReached();
+  isWait = !CorrectAnimationIsPlaying();
   return true;
 }
 

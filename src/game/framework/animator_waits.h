@@ -16,8 +16,13 @@ class AnimationWait : public CustomWait {
 
   bool KeepWaiting() final;
 
+ protected:
+  Animator::StateInfo StateInfo() const { return animator->CurrentState(layerIndex); }
+
  private:
-  virtual bool IsReached(float normalizedTime) const = 0;
+  bool CorrectAnimationIsPlaying() const { return StateInfo().name == animationName; }
+  // Whatever state is current has come far enough.
+  virtual bool IsReached() const = 0;
 
   std::string animationName;
   Ref<Animator> animator;
@@ -26,13 +31,21 @@ class AnimationWait : public CustomWait {
 };
 
 class WaitForAnimationToStart final : public AnimationWait {
+ public:
   using AnimationWait::AnimationWait;
-  bool IsReached(float normalizedTime) const override { return normalizedTime > 0; }
+
+ private:
+  bool AnimationStarted() const { return StateInfo().normalizedTime > 0; }
+  bool IsReached() const override { return AnimationStarted(); }
 };
 
 class WaitForAnimationToFinish final : public AnimationWait {
+ public:
   using AnimationWait::AnimationWait;
-  bool IsReached(float normalizedTime) const override { return normalizedTime >= 1; }
+
+ private:
+  bool AnimationIsDone() const { return StateInfo().normalizedTime >= 1; }
+  bool IsReached() const override { return AnimationIsDone(); }
 };
 
 struct AnimatorExt {

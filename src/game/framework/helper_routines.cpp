@@ -9,7 +9,9 @@ namespace kestrum {
 namespace {
 
 float DegreesBetween(Quat a, Quat b) {
-  return glm::degrees(2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.0f)));
+  constexpr float kSame = 1 - 1e-6f;
+  const float cosine = std::min(std::abs(glm::dot(a, b)), 1.0f);
+  return cosine > kSame ? 0 : glm::degrees(2 * std::acos(cosine));
 }
 
 Routine PlayThenCall(Ref<Animator> animator, std::string state, Action callBack) {

@@ -39,6 +39,26 @@ TEST_F(TimeManagerTest, CountdownTexts) {
   }
 }
 
+TEST_F(TimeManagerTest, ACountdownRefreshesEachSecondOrFromADayOnEachHour) {
+  const struct {
+    float left, timer;
+    const char* shown;
+  } kCases[] = {
+      {500, 0.5f, ""},
+      {500, 0.99f, "00:08:19"},
+      {100'000, 0.99f, ""},
+      {100'000, 3599.99f, "1 Day 3 Hour"},
+  };
+  Text& label = Node::Create("Label").Add<Text>();
+  Step();
+  for (auto [left, timer, shown] : kCases) {
+    label.text = "";
+    TimeManager::ShowTimeTextOptimal(left, timer, label);
+    EXPECT_EQ(label.text, shown) << left << ' ' << timer;
+    EXPECT_EQ(timer == 0, *shown != 0);
+  }
+}
+
 TEST_F(TimeManagerTest, SpansAreCutTowardsZeroAndDoNotWrap) {
   const DateTime midnight = On(2024y / 1 / 15);
   EXPECT_EQ(TimeManager::CaculateTime(midnight + 900ms, midnight + 2100ms), 1);

@@ -51,6 +51,7 @@ TEST_F(SmallEffectsTest, APooledEffectGetsItsFullTimeOnEachSpawn) {
     timer.isPool = true;
     timer.time = 1;
   });
+  const Ref<Node> loose = Instantiate(spark);
   Node& copy = SimplePool::Spawn(spark);
   Step(0.6);
   SimplePool::Despawn(copy);
@@ -59,6 +60,8 @@ TEST_F(SmallEffectsTest, APooledEffectGetsItsFullTimeOnEachSpawn) {
   EXPECT_TRUE(copy.IsActive());
   Step(0.2);
   EXPECT_EQ(SimplePool::GetStackCount(spark), 1);
+  // Not from the pool, so it has nowhere to go back to.
+  EXPECT_FALSE(loose);
 }
 
 }  // namespace

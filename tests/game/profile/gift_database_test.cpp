@@ -1,6 +1,8 @@
 #include "game/profile/gift_database.h"
 
+#include "engine/host/application.h"
 #include "engine/prefs/preference_store.h"
+#include "game/framework/event_dispatcher.h"
 #include "game/framework/game_controller.h"
 #include "game/profile/chest_data.h"
 #include "game/profile/heart_game.h"
@@ -14,6 +16,10 @@ using GiftDatabaseTest = GameTest;
 
 TEST_F(GiftDatabaseTest, EveryKindArrivesUnderItsKey) {
   using enum GiftType;
+  std::vector<int> hintsSeen;
+  EventDispatcher::Instance()->RegisterListener(
+      EventID::CHANGE_HINT_BOOSTER, Application::Current(),
+      [&](const EventPayload&) { hintsSeen.push_back(UseProfile::Hint_Booster()); });
   const std::tuple<GiftType, const char*, int> kCases[] = {
       {Coin, "coin", 4},
       {Heart, "heart", 9},
@@ -34,6 +40,7 @@ TEST_F(GiftDatabaseTest, EveryKindArrivesUnderItsKey) {
     GiftDatabase::Claim(kind, 1);
     EXPECT_EQ(Prefs().GetInt(key), total) << key;
   }
+  EXPECT_THAT(hintsSeen, testing::ElementsAre(6, 7));
   GiftDatabase::Claim(Coin, StoredInt::kMax);
   EXPECT_EQ(UseProfile::Coin(), StoredInt::kMax);
 }
