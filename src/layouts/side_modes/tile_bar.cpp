@@ -84,6 +84,7 @@ void BuildTileBar() {
   Node& board = AddImage(area, "Board", "panel", TopBand(kBoardHeight)).GetNode();
   Node& heap = AddNode(board, "LevelController", At(kCenter, {0, 4}));
   std::vector<Ref<Floor>> floors;
+  floors.reserve(std::size(kFloorPlans));
   for (int i = 0; i < std::ssize(kFloorPlans); ++i) floors.emplace_back(AddFloor(heap, i));
 
   auto& level = heap.Add<LevelController>();
