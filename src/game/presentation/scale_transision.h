@@ -13,6 +13,7 @@ class ScaleTransision final : public Component {
   // Ends by deactivating the node.
   Routine ScaleDown(float duration);
 
+  // NOLINTNEXTLINE(bugprone-virtual-near-miss): a request, not the hook that follows deactivation.
   void Disable() { StartRoutine(ScaleDown(1)); }
 
   bool scaleOnEnable = true;
