@@ -1,5 +1,6 @@
 #include "layouts/side_modes/side_modes.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "drive/node_tree.h"
@@ -172,6 +173,26 @@ TEST_F(SideModeTest, PlaceholdersBeyondTheTilesAreAnErrorAndStayEmpty) {
   Step(0.6);
   EXPECT_EQ(Require<Floor>(floor).GetTilesCount(), 3);
   EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("4 placeholders for 3 tiles")));
+}
+
+TEST_F(SideModeTest, OnlyTheFloorDirectlyAboveBlocks) {
+  // The top tile lies right over the bottom one, and the middle one beside them.
+  Node& heap = Instantiate(MakeTemplate("Heap", [](Node& root) {
+    auto& level = root.Add<LevelController>();
+    for (const float x : {0.0f, 300.0f, 0.0f}) {
+      Node& floor = root.AddChild(fmt::format("Floor{}", level.floors.size() + 1));
+      floor.AddChild("Placeholder").Add<Tile>().GetNode().SetLocalPosition({x, 0, 0});
+      level.floors.emplace_back(floor.Add<Floor>());
+    }
+    level.undoBtn = root.Add<Button>();
+    level.TypeOfLevel = {MakeTemplate("Tile", [](Node& tile) { tile.Add<Tile>(); })};
+    level.TileAmount = {3};
+  }));
+  Step(0.6);
+  for (const Node& floor : heap.Children()) {
+    ASSERT_EQ(Require<Floor>(floor).GetTilesCount(), 1);
+    EXPECT_TRUE(Require<Floor>(floor).tiles[0]->isClickable) << floor.Name();
+  }
 }
 
 class TapThreeScenario : public SideModeTest {

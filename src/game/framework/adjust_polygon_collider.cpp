@@ -8,6 +8,8 @@ namespace kestrum {
 namespace {
 
 constexpr int kRingPoints = 16;
+// A sixteenth of a turn.
+constexpr float kRingStep = 0.3926991f;
 
 }  // namespace
 
@@ -33,7 +35,7 @@ std::vector<Vec2> AdjustPolygonCollider::CalculateCirclePoints(
   const Vec2 center = bounds.Center() - spriteRendererA->GetNode().WorldBounds().Center();
   std::vector<Vec2> ring;
   for (int i = 0; i < kRingPoints; ++i) {
-    const float angle = static_cast<float>(i) * glm::two_pi<float>() / kRingPoints;
+    const float angle = static_cast<float>(i) * kRingStep;
     ring.push_back(center + bounds.Width() / 2 * Vec2{std::cos(angle), std::sin(angle)});
   }
   return ring;

@@ -6,6 +6,11 @@
 
 namespace kestrum {
 
+Node& SafeAreaTop::Panel() {
+  if (!_rectTransform) _rectTransform = GetNode();
+  return *_rectTransform;
+}
+
 void SafeAreaTop::Created() {
   const float screenHeight = Host::Current().ScreenSize().y;
   const float inset = screenHeight - Host::Current().SafeArea().max.y;

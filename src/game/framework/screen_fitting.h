@@ -10,7 +10,9 @@ namespace kestrum {
 class SafeAreaTop final : public Component {
  private:
   void Created() override;
-  Node& Panel() const { return GetNode(); }
+  Node& Panel();
+
+  Ref<Node> _rectTransform;
 };
 
 // Sizes the orthographic camera on its node so that `sceneWidth` world units fill the screen's

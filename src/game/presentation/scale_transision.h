@@ -13,7 +13,8 @@ class ScaleTransision final : public Component {
   // Ends by deactivating the node.
   Routine ScaleDown(float duration);
 
-  void Disable() { StartRoutine(ScaleDown(1)); }  // NOLINT(bugprone-virtual-near-miss): not a hook
+  // NOLINTNEXTLINE(bugprone-virtual-near-miss): a request, not the hook that follows deactivation.
+  void Disable() { StartRoutine(ScaleDown(1)); }
 
   bool scaleOnEnable = true;
 

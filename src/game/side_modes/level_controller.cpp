@@ -1,6 +1,7 @@
 #include "game/side_modes/level_controller.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/time/time.h"
 #include "game/framework/wexl.h"
@@ -93,7 +94,10 @@ void LevelController::FloorTransition() {
 }
 
 Routine LevelController::WaitSomeThing(float duration) {
-  co_await SpendFrames(duration);
+  for (float remaining = duration; remaining > 0;) {
+    remaining -= Time::Delta();
+    co_await NextFrame{};
+  }
   CheckClicked();
 }
 
@@ -144,19 +148,27 @@ Routine LevelController::MoveTileToBar(float duration, Ref<Node> tile, Vec3 targ
 }
 
 bool LevelController::CheckMatchTile() {
-  // Every take is followed by this test, so no kind ever has more than three.
-  for (const int kind : TypeInBar) {
-    const auto isOfKind = [kind](Ref<Tile> tile) { return tile && tile->tileType == kind; };
-    if (std::ranges::count_if(tilesInBar, isOfKind) < kTilesInMatch) continue;
-
-    std::vector<Ref<Node>> matched;
-    for (Ref<Tile>& slot : tilesInBar) {
-      if (isOfKind(slot)) matched.emplace_back(std::exchange(slot, nullptr)->GetNode());
+  // A kind's counter is at its place in TypeInBar, which holds every kind in the bar.
+  std::vector<int> counts(std::max(TileAmount.size(), TypeInBar.size()));
+  std::optional<int> found;
+  for (const Ref<Tile> held : tilesInBar) {
+    if (!held) continue;
+    const auto place = std::ranges::find(TypeInBar, held->tileType) - TypeInBar.begin();
+    if (++counts[place] == kTilesInMatch) {
+      found = held->tileType;
+      break;
     }
-    StartRoutine(DisableTileInBar(kMatchDelay, std::move(matched)));
-    return true;
   }
-  return false;
+  if (!found) return false;
+
+  std::vector<Ref<Node>> matched;
+  for (Ref<Tile>& slot : tilesInBar) {
+    if (matched.size() == kTilesInMatch) break;
+    if (slot && slot->tileType == *found)
+      matched.emplace_back(std::exchange(slot, nullptr)->GetNode());
+  }
+  StartRoutine(DisableTileInBar(kMatchDelay, std::move(matched)));
+  return true;
 }
 
 Routine LevelController::DisableTileInBar(float duration, std::vector<Ref<Node>> objs) {
