@@ -70,18 +70,34 @@ TEST_F(OfferPopups, TheThirdVideoGivesAHeartAndNoVideoChangesNothing) {
   EXPECT_EQ(TextOf("tvCountHeart"), "3/3");
 }
 
-TEST_F(OfferPopups, ARefillShowsInTheOpenBoxAndEndsTheSale) {
+TEST_F(OfferPopups, ARefillShowsInTheTimeAndEndsTheSaleAtTheNextOpening) {
   LaunchInto(SceneName::HOME_SCENE);
-  UseProfile::SetCoin(500);
   GameController::Instance()->heartGame->HandleCoolDown();
   Open("HeartBox");
   EXPECT_EQ(TextOf("txtTime"), "00:29");
   Step(30);
   EXPECT_EQ(TextOf("txtTime"), "FULL");
+  EXPECT_EQ(FullHearts(), 4) << "the pictures follow only the box's own sales";
+  EXPECT_TRUE(Answers("btnBuy"));
+
+  Click("HeartBox", "closeBtn");
+  Open("HeartBox");
+  EXPECT_FALSE(Answers("btnBuy"));
+  EXPECT_FALSE(Answers("btnADS"));
+}
+
+TEST_F(OfferPopups, WithFullHeartsTheBoxSellsNothing) {
+  LaunchInto(SceneName::HOME_SCENE);
+  UseProfile::SetCoin(500);
+  Open("HeartBox");
+  EXPECT_EQ(TextOf("txtTime"), "FULL");
   EXPECT_EQ(FullHearts(), 5);
+  EXPECT_FALSE(Answers("btnADS"));
+  UseProfile::SetHeart(3);
+  Open("HeartBox");
   Click("HeartBox", "btnBuy");
   EXPECT_EQ(UseProfile::Coin(), 500);
-  EXPECT_EQ(UseProfile::Heart(), 5);
+  EXPECT_EQ(UseProfile::Heart(), 3);
 }
 
 TEST_F(OfferPopups, TheShopAndTheHeartBoxLeadToEachOtherWhicheverIsBeneath) {
@@ -135,6 +151,10 @@ TEST_F(OfferPopups, TheVideoButtonServesOnlyTheBoosterOnOffer) {
   for (const char* hidden : {"payByAdsBtn", "payByCoinBtn", "tvNum"}) EXPECT_FALSE(IsShown(hidden));
 
   Suggest(GiftType::Rocket_Booster);
+  host.online = false;
+  Tap("payByAdsBtn");
+  EXPECT_TRUE(Says(Shown("payByAdsBtn"), "No video at the moment!"));
+  host.online = true;
   WatchThreeVideos("payByAdsBtn", "tvCountNumbAds");
   EXPECT_FALSE(IsShown("ShopBox"));
   EXPECT_FALSE(IsShown("SuggetBox"));
@@ -152,7 +172,9 @@ TEST_F(OfferPopups, ThePackBoxSellsItsCardAndCanBeClosedAfterAWhile) {
   Click("iapPack/btnBuy");
   Click("claimBtn");
   EXPECT_EQ(UseProfile::Coin(), 0);
-  EXPECT_GT(UseProfile::Hint_Booster(), 3);
+  EXPECT_EQ(UseProfile::Hint_Booster(), 3 + 5);
+  EXPECT_EQ(UseProfile::TNT_Booster(), 3 + 2);
+  EXPECT_EQ(UseProfile::Roket_Booster(), 3 + 2);
   EXPECT_EQ(close.Scale(), Vec3(0));
 
   Step(0.7);

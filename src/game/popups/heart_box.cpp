@@ -7,7 +7,9 @@
 #include "game/framework/time_manager.h"
 #include "game/popups/make_once.h"
 #include "game/popups/offers.h"
+#include "game/popups/popup_reward_base.h"
 #include "game/presentation/music_manager_game_base.h"
+#include "game/profile/gift_database.h"
 #include "game/profile/heart_game.h"
 #include "game/profile/use_profile.h"
 
@@ -33,24 +35,30 @@ void HeartBox::Init() {
   txtCoinBuy->text = std::to_string(kPrice);
   closeBtn->onClick.Connect(this, &BaseBox::ClickAndClose);
   btnADS->onClick.Connect(this, &HeartBox::ClickByAdsHeart);
-  btnBuy->onClick.Connect(this, &HeartBox::OnclickBtnBuy);
-}
-
-void HeartBox::InitState() {
-  if (UseProfile::Heart() != heartsDrawn) checkHeart();
-  tvCountHeart->text = VideosLeftText(UseProfile::kNumbWatchAdsHeart);
   if (HeartsAreFull()) {
     btnBuy->interactable = btnADS->interactable = false;
-    txtTime->text = "FULL";
   } else {
-    const float seconds = GameController::Instance()->heartGame->currentCoolDown;
-    txtTime->text = TimeManager::ShowTime2(static_cast<int64_t>(seconds));
+    btnBuy->onClick.Connect(this, &HeartBox::OnclickBtnBuy);
   }
 }
 
+void HeartBox::InitState() {
+  // Nothing turns them on again while the box lives.
+  if (HeartsAreFull()) btnBuy->interactable = btnADS->interactable = false;
+  tvCountHeart->text = VideosLeftText(UseProfile::kNumbWatchAdsHeart);
+}
+
+void HeartBox::Update() {
+  if (HeartsAreFull()) {
+    txtTime->text = "FULL";
+    return;
+  }
+  const float seconds = GameController::Instance()->heartGame->currentCoolDown;
+  txtTime->text = TimeManager::ShowTime2(static_cast<int64_t>(seconds));
+}
+
 void HeartBox::checkHeart() {
-  heartsDrawn = UseProfile::Heart();
-  const int full = std::min(heartsDrawn, static_cast<int>(lsImgHeart.size()));
+  const int full = std::min(UseProfile::Heart(), static_cast<int>(lsImgHeart.size()));
   Log::Error("temp_{}", full);
   for (int i = 0; i < full; ++i) lsImgHeart[i]->sprite = onHeart;
 }
@@ -58,8 +66,9 @@ void HeartBox::checkHeart() {
 void HeartBox::ClickByAdsHeart() {
   GameController::Instance()->musicManager->PlayClickSound();
   WatchVideo(*btnADS, ActionWatchVideo::HeartInHearPopup, [this] {
-    if (CountVideo(UseProfile::kNumbWatchAdsHeart)) GiveOne(GiftType::Heart);
-    InitState();
+    const bool earned = CountVideo(UseProfile::kNumbWatchAdsHeart);
+    tvCountHeart->text = VideosLeftText(UseProfile::kNumbWatchAdsHeart);
+    if (earned) GiveHeart();
   });
 }
 
@@ -67,8 +76,14 @@ void HeartBox::OnclickBtnBuy() {
   GameController::Instance()->musicManager->PlayClickSound();
   if (UseProfile::Coin() < kLeastBalance) return OpenGoldShop();
   UseProfile::kCoin.Add(-kPrice);
-  GiveOne(GiftType::Heart);
+  GiveHeart();
+}
+
+void HeartBox::GiveHeart() {
+  GiftDatabase::Claim(GiftType::Heart, 1);
+  checkHeart();
   InitState();
+  PopupRewardBase::Setup().Show({{GiftType::Heart, 1}});
 }
 
 }  // namespace kestrum

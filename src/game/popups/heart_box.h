@@ -9,8 +9,9 @@
 
 namespace kestrum {
 
-// The player's hearts, the time to the next, and one more for coins or for three videos. Once the
-// hearts have been full, its offers are off for the rest of the scene.
+// The player's hearts, the time to the next, and one more for coins or for three videos. Once it
+// has found the hearts full, its offers are off for the rest of the scene. Its pictures follow only
+// the hearts that it gives; the time text follows the hearts every frame.
 class HeartBox final : public BaseBox {
  public:
   // Neither argument is used.
@@ -33,14 +34,13 @@ class HeartBox final : public BaseBox {
  private:
   void Init();
   void InitState();
-  // The refill and the shop change hearts and videos while the box is open, without an event.
-  void Update() override { InitState(); }
+  void Update() override;
 
   void checkHeart();
   void OnclickBtnBuy();
+  void GiveHeart();
 
   static inline Ref<HeartBox> instance;
-  int heartsDrawn = 0;
 };
 
 }  // namespace kestrum

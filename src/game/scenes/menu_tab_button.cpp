@@ -5,7 +5,10 @@
 namespace kestrum {
 
 void MenuTabButton::Init(Ref<HomeScene> scene) {
+  // Does nothing: which page a tab turns to is for the scene to bind.
+  static const auto kNothing = [] {};
   homeScene = scene;
+  button->onClick.Connect(this, kNothing);
   isSelected = false;
 }
 
