@@ -177,6 +177,8 @@ TEST_F(PopupScenario, AnAnswerClosesTheConfirmBoxBeforeItsActionAsksAgain) {
   Step(kAppearSeconds);
   EXPECT_EQ(hides, 1);
   EXPECT_EQ(TextOf("messegerText"), "Second?");
+  EXPECT_EQ(Inside("ConfirmBox", "mainPanel").Scale().x, 1)
+      << "the shrink of the closed box must not win";
   EXPECT_FALSE(IsShown("noBtn"));
   Tap("yesBtn");
   EXPECT_FALSE(IsShown("ConfirmBox"));

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/files.h"
+#include "engine/ui/image.h"
 #include "game/framework/scene_name.h"
 #include "game/profile/unlocked_levels.h"
 #include "pack/zip_writer.h"
@@ -45,24 +46,36 @@ TEST_F(PuzzleScenario, AFirstLaunchPlaysTwoLevelsAndARelaunchResumes) {
   Step(1);
   EXPECT_EQ(TextOf("tvLevel"), "Level 2");
   EXPECT_FALSE(HandShows());
+  Tap("btnHint_Booster");
+  Step(1);
+  EXPECT_TRUE(HandShows());
+  EXPECT_EQ(TextOf("tvNum"), "1");
   Tap("settinBtn");
   Step(1);
   Tap("btnMusic");
   Tap("btnClose");
   Step(1);
   FinishLevel(*this);
+  EXPECT_FALSE(HandShows());
   GoToNextLevel(*this);
 
   Relaunch();
   AwaitLevel(*this);
   EXPECT_EQ(TextOf("tvLevel"), "Level 3");
   EXPECT_EQ(UseProfile::ListSave(), "[1,2,3]");
-  EXPECT_FALSE(UseProfile::OnMusic());
+  Tap("settinBtn");
+  Step(1);
+  EXPECT_EQ(Shown<Image>("imgMusic").sprite->name, "switch_off");
+  EXPECT_EQ(Shown<Image>("imgSound").sprite->name, "switch_on");
+  Tap("btnClose");
+  Step(1);
 
   Tap("homeBtn");
   ChooseOnHomeScreen(1);
   Step(0.1);
-  EXPECT_EQ(TextOf("tvNum"), "1");
+  EXPECT_TRUE(HandShows());
+  EXPECT_TRUE(IsShown("objAds"));
+  EXPECT_EQ(UseProfile::Hint_Booster(), 0);
 }
 
 TEST_F(PuzzleScenario, SpaceDuringADragReloadsTheLevelWithASoundTray) {

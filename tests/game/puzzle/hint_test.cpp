@@ -36,9 +36,16 @@ TEST_F(HintTest, TheHandLoopsFromPieceToGoalUntilAnyPlacement) {
   EXPECT_TRUE(piece.IsPieceVisible());
 
   for (int pass = 0; pass < 2; ++pass) {
-    Step(0.45);
+    // On the piece, the hand only ever grows clearer until it sets off.
+    float alpha = 0;
+    for (int frame = 0; frame < 27; ++frame) {
+      Step(1.0 / 60);
+      if (HandTo(piece) > 1) continue;
+      EXPECT_GE(Shown<Image>("img").color.a, alpha) << "pass " << pass << ", frame " << frame;
+      alpha = Shown<Image>("img").color.a;
+    }
     EXPECT_LT(HandTo(piece), 1);
-    EXPECT_GT(Shown<Image>("img").color.a, 0.9);
+    EXPECT_GT(alpha, 0.9);
     Step(1.1);
     EXPECT_LT(HandTo(*piece.goals), 1);
     Step(0.3);
