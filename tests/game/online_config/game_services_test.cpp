@@ -3,6 +3,7 @@
 #include "engine/host/application.h"
 #include "game/ads_analytics/analytics_controller.h"
 #include "game/framework/sdks.h"
+#include "game/online_config/remote_config_controller.h"
 #include "support/game_test.h"
 #include "support/http_server.h"
 
@@ -65,6 +66,37 @@ TEST_F(GameServicesTest, AFailedDependencyCheckEndsTheStart) {
   EXPECT_THAT(Logged(),
               ElementsAre("Could not resolve all Firebase dependencies: UnavailableOther"));
   EXPECT_FALSE(AnalyticsController::FirebaseInitialized() || finished);
+}
+
+TEST_F(GameServicesTest, AFetchThatOutlastsTheMinuteIsStillApplied) {
+  struct Slow : CloudConfig {
+    Stream<DependencyStatus> CheckAndFixDependencies() override {
+      return Stream<DependencyStatus>::Just(DependencyStatus::Available);
+    }
+    void Fetch(std::chrono::seconds, TaskHandler done) override { waiting.push_back(done); }
+    void FetchAndActivate(TaskHandler done) override { done(TaskOutcome::Completed); }
+    void Activate() override {}
+    FetchInfo Info() const override { return {.lastFetchStatus = FetchStatus::Success}; }
+    std::vector<std::string> Keys() const override { return {"delay_show_initi_ads"}; }
+    std::string Value(const std::string&) const override { return "45"; }
+
+    std::vector<TaskHandler> waiting;
+  };
+  auto slow = std::make_unique<Slow>();
+  const Slow& cloud = *slow;
+  Sdks::Provider<CloudConfig>() = std::move(slow);
+  host.online = false;
+  Start();
+  Step(55);
+  host.online = true;
+  Step(2);
+  ASSERT_EQ(cloud.waiting.size(), 2u);
+
+  Step(5);
+  for (const auto& done : cloud.waiting) done(TaskOutcome::Completed);
+  Step();
+  EXPECT_EQ(RemoteConfigController::GetFloatConfig("delay_show_initi_ads", 90), 45);
+  EXPECT_FALSE(finished);
 }
 
 }  // namespace
