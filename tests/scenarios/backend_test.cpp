@@ -276,6 +276,17 @@ TEST_F(BackendTest, ChangingTheServerTakesEffectAtTheReconnection) {
   BackendServer test;
   line.settings.serverTest = test.Address();
   LogIn();
+  std::vector<Ref<Socket>> sockets;
+  const auto noteSockets = [&] {
+    GSocket::SocketSubject().Subscribe(Client(),
+                                       [&](Ref<Socket> made) { sockets.push_back(made); });
+  };
+  noteSockets();
+  Client().Connect(test.Address());
+  Step(1);
+  EXPECT_EQ(test.ConnectionsSoFar(), 0);
+  GSocket::ChangeServer(GSocket::Server::Test);
+  EXPECT_EQ(Prefs().GetInt("SERVER_INDEX"), 0);
   GSocket::ChangeServer(GSocket::Server::Publish);
   EXPECT_EQ(Prefs().GetInt("SERVER_INDEX"), 1);
 
@@ -283,6 +294,9 @@ TEST_F(BackendTest, ChangingTheServerTakesEffectAtTheReconnection) {
   EXPECT_EQ(Context::CurrentUserPlayfabProfile()->DisplayName, "");
   ASSERT_TRUE(AwaitOutside([&] { return GSocket::IsLogined() && server.Clients() == 0; }));
   EXPECT_EQ(test.Received().size(), 1);
+  noteSockets();
+  EXPECT_EQ(sockets.size(), 2);
+  EXPECT_FALSE(sockets.back());
 }
 
 TEST_F(BackendTest, PushedMessagesArriveAndBadOnesAreOnlyLogged) {

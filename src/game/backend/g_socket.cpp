@@ -1,5 +1,7 @@
 #include "game/backend/g_socket.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/host/host.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scenes.h"
@@ -100,6 +102,12 @@ void GSocket::OnDisconnect() {
   EndLoginWait();
   Logining = false;
   GObservable::Disconnect->Next();
+}
+
+void GSocket::OnServerData(const JsonList& arguments) {
+  std::vector<JsonValue> values;
+  for (const nlohmann::json& argument : arguments) values.push_back(JsonValue::Of(argument));
+  GObservable::ServerData->Next(values);
 }
 
 void GSocket::OnReloadConfig() {

@@ -100,8 +100,20 @@ class GSocket final : public Object, public IService, public SingletonClass<GSoc
                      Payload::Whole);
   }
 
-  // Not used.
+  // The names of the pushed messages that the client understands.
+  static constexpr auto REMOTECONFIG_RESPONSE = kestrum::REMOTECONFIG_RESPONSE;
+  static constexpr auto DATA_CHANGED_RESPONSE = kestrum::DATA_CHANGED_RESPONSE;
+  static constexpr auto ON_USER_LOGIN = kestrum::ON_USER_LOGIN;
+
+  // --- Not used
+
   void DoLoginAction(const ProfileModel& /*profile*/) {}
+  // Would hand an event's arguments to GObservable::ServerData; no event is routed to it.
+  static void OnServerData(const JsonList& arguments);
+
+  static constexpr auto TAG = "GSocket";
+  bool lb_reopen_game = false;
+  int Code = 0;
 
  private:
   // The first argument of an acknowledgement.

@@ -15,6 +15,8 @@ constexpr int kPending = -1;
 }  // namespace
 
 void PingPanel::Started() {
+  _version = ConfigGameBase::versionCode;
+  _osName = kOsName;
   GSocket::OnLoginSuccess().Subscribe(this, [this](Pulse) { StartMeasuring(); });
   StartMeasuring();
 }
@@ -43,8 +45,7 @@ Routine PingPanel::Measure() {
 }
 
 void PingPanel::Show(int milliseconds) {
-  infoText->text =
-      fmt::format("{} ms-{}{}.{}", milliseconds, kOsName, ConfigGameBase::versionCode, segment_id);
+  infoText->text = fmt::format("{} ms-{}{}.{}", milliseconds, _osName, _version, segment_id);
 }
 
 }  // namespace kestrum

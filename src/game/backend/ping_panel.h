@@ -31,6 +31,9 @@ class PingPanel final : public Singleton<PingPanel> {
 
   static inline AppLocal<int> pingMs;
 
+  // What the line names the build by; set when the first frame starts.
+  int _version = 0;
+  std::string _osName;
   std::optional<Ping> newPing;
   RoutineHandle measuring;
 };
