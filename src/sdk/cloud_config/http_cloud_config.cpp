@@ -66,15 +66,20 @@ HttpCloudConfig::Download HttpCloudConfig::Get(const std::string& address,
   if (!response.Succeeded()) {
     return {.error = response.error, .throttled = response.status == kTooManyRequests};
   }
-  const auto body = nlohmann::json::parse(response.body, nullptr, false);
-  if (!body.is_object()) return {.error = "The answer is not a JSON object"};
+  std::optional<Values> values = ReadBody(response.body);
+  if (!values) return {.error = "The answer is not a JSON object"};
+  return {.values = std::move(*values)};
+}
 
-  Download download;
-  for (const auto& [key, value] : body.items()) {
-    if (value.is_string()) download.values[key] = value.get<std::string>();
-    if (value.is_number() || value.is_boolean()) download.values[key] = value.dump();
+std::optional<HttpCloudConfig::Values> HttpCloudConfig::ReadBody(std::string_view body) {
+  const auto json = nlohmann::json::parse(body, nullptr, false);
+  if (!json.is_object()) return std::nullopt;
+  Values values;
+  for (const auto& [key, value] : json.items()) {
+    if (value.is_string()) values[key] = value.get<std::string>();
+    if (value.is_number() || value.is_boolean()) values[key] = value.dump();
   }
-  return download;
+  return values;
 }
 
 void HttpCloudConfig::Accept(Download download) {

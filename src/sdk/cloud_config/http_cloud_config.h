@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <stop_token>
+#include <string_view>
 
 #include "sdk/cloud_config/cloud_config.h"
 
@@ -29,6 +30,9 @@ class HttpCloudConfig final : public CloudConfig, public Object {
   FetchInfo Info() const override { return info; }
   std::vector<std::string> Keys() const override;
   std::string Value(const std::string& key) const override;
+
+  // The values of a body that is one JSON object; nothing for any other body.
+  static std::optional<std::map<std::string, std::string>> ReadBody(std::string_view body);
 
  private:
   using Values = std::map<std::string, std::string>;
