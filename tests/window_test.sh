@@ -160,11 +160,13 @@ async function Play(plan) {
       }
       await sleep(0.5);
     }
-    await sleep(2.5);
     const ads = Count("InterstitialAdOpenedEvent");
-    await click(next);
     // Real time decides whether the pacing lets an advertisement through.
     const adOrLevel = () => Count("InterstitialAdOpenedEvent") > ads || Loaded(level + 1)();
+    for (let tries = 0; !adOrLevel() && tries < 10; ++tries) {
+      await sleep(2.5);
+      if (!adOrLevel()) await click(next);
+    }
     await WaitFor(adOrLevel, `an advertisement or level ${level + 1}`, 30);
     for (let tries = 0; !Loaded(level + 1)() && tries < 20; ++tries) {
       if (!close) fail("an advertisement showed, but its close button was never seen");
