@@ -40,6 +40,8 @@ DateTime UseProfile::GetDateTimeReciveDailyGift() {
 }
 
 DateTime UseProfile::GetDateTime(const std::string& key, DateTime fallback) {
+  // Empty text is no date, rather than a damaged one.
+  if (Prefs().GetString(key).empty()) return fallback;
   return StoredDate::Find(key).value_or(fallback);
 }
 

@@ -66,6 +66,7 @@ TEST_F(EventDispatcherTest, LogsWhatReachesNobody) {
   Bus().RemoveListener(kEvent, &ear, &Ear::A);
   Bus().PostEvent(kEvent);
   Bus().PostEvent(kEvent);
+  EXPECT_EQ(Bus().GetNode().Name(), "Singleton - EventDispatcher");
   EXPECT_THAT(Logged(), ElementsAre("RemoveListener, not found key : 50",
                                     "PostEvent CHANGE_COINbut no listener remain, Remove this key",
                                     "No listeners for this event : CHANGE_COIN"));

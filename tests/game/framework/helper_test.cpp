@@ -81,6 +81,12 @@ TEST_F(HelperTest, RandomDrawsKeepToTheirExclusions) {
   EXPECT_LE(Wexl::RandomEnumValue<GiftType>(), GiftType::Hint_Booster);
 }
 
+TEST_F(HelperTest, NumbersAreCutDownNotRounded) {
+  EXPECT_FLOAT_EQ(Helper::DecimalRounding(3.14159f, 2), 3.14f);
+  EXPECT_FLOAT_EQ(Helper::DecimalRounding(-2.567f, 1), -2.5f);
+  EXPECT_EQ(Wexl::VectorToInt({-0.5f, 1.5f}), Vec2(-1, 1));
+}
+
 TEST_F(HelperTest, ShuffleGivesEveryOrderEvenOdds) {
   std::map<std::vector<int>, int> seen;
   for (int i = 0; i < 12'000; ++i) {

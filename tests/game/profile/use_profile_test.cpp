@@ -78,6 +78,12 @@ TEST_F(UseProfileTest, ADamagedDateIsLoggedOnceAndReadsAsMissing) {
     EXPECT_EQ(Logged(LogLevel::Error).size(), 1u) << damaged;
     Forget();
   }
+
+  Prefs().SetString("date_recive_gift_daily", "");
+  EXPECT_EQ(UseProfile::GetDateTimeReciveDailyGift(), StoredDate::kEarliest);
+  Prefs().SetString("date_recive_gift_daily", "soon");
+  EXPECT_EQ(UseProfile::GetDateTimeReciveDailyGift(), StoredDate::kEarliest);
+  EXPECT_EQ(Logged(LogLevel::Error).size(), 1u);
 }
 
 TEST_F(UseProfileTest, UnlockingAppendsOrRebuildsTheList) {
