@@ -89,7 +89,20 @@ TEST_F(PuzzleScenario, SpaceDuringADragReloadsTheLevelWithASoundTray) {
   ExpectSoundTray();
   EXPECT_EQ(CurrentLevel().pieces.size(), total);
   EXPECT_EQ(UseProfile::LevelEggChest(), 3);
+  EXPECT_EQ(std::ranges::count(transcript.analytics, "Start_level_03", &JournalEntry::name), 2);
   PlaceNextPiece(*this);
+}
+
+TEST_F(PuzzleScenario, EachPressOfVUnlocksAndSkipsOneLevelMore) {
+  LaunchLevel(5);
+  Forget();
+  // The second comes before the reload.
+  Press(Key::V);
+  Press(Key::V);
+  EXPECT_THAT(Logged(LogLevel::Error), testing::ElementsAre("Null", "[1,2]"));
+  EXPECT_EQ(UseProfile::ListSave(), "[1,2,7]");
+  AwaitReload();
+  EXPECT_EQ(TextOf("tvLevel"), "Level 7");
 }
 
 TEST_F(PuzzleScenario, SkippingPastTheLastLevelEndsOnTheHomeScreen) {

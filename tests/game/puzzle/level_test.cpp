@@ -37,6 +37,7 @@ TEST_F(LevelTest, LayersOpenInTurnAsTheCounterAndTheBarAdvance) {
   EXPECT_TRUE(std::ranges::is_sorted(level.pieces, {}, &Pieces::id));
   Step(1);
   EXPECT_EQ(Shown<Image>("Goat_0").color, kBlack);
+  for (const Ref<Goals> goal : second.lsGoals) EXPECT_EQ(goal->thumnails->color, kClear);
 
   for (size_t placed = 0; placed < inFirst; ++placed) {
     EXPECT_EQ(TextOf("tvNumPieces"), fmt::format("{}/{}", total - placed, total));
