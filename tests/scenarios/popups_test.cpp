@@ -92,6 +92,19 @@ TEST_F(PopupScenario, ARewardIsClaimedOnceHoweverItsPopupEnds) {
   }
 }
 
+TEST_F(PopupScenario, ARewardDrawsAboveTheBoxBeneathOnceItIsStacked) {
+  OpenSettings();
+  PopupRewardBase& popup = PopupRewardBase::Setup();
+  EXPECT_EQ(popup.popupCanvas->sorting.order, 10000);
+  popup.Show({{GiftType::Coin, 5}, {GiftType::Hint_Booster, 3}});
+  EXPECT_EQ(popup.popupCanvas->sorting.order, 60);
+  for (const Ref<Graphic> particles : popup.parslayer) EXPECT_EQ(particles->sorting->order, 61);
+  EXPECT_EQ(popup.canvasRewardContent->sorting.order, 62);
+  for (const Node& cell : popup.contentPool->Children()) {
+    EXPECT_EQ(cell.Find("iconImg")->Scale(), Vec3(1.5f));
+  }
+}
+
 TEST_F(PopupScenario, ASceneThatEndsUnderARewardClaimsItOnce) {
   ShowReward();
   GameController::Instance()->LoadScene("HomeScene");
@@ -208,6 +221,11 @@ TEST_F(PopupScenario, AWaitBlocksTheSceneUntilItIsHiddenOrTimesOut) {
   EXPECT_FALSE(IsShown("WaitingBox"));
   EXPECT_EQ(timeOuts, 1);
   EXPECT_FALSE(BoxController::Instance()->isLockEscape);
+
+  box.ShowWaiting(false);
+  Step(60);
+  EXPECT_TRUE(IsShown("WaitingBox"));
+  EXPECT_EQ(timeOuts, 1);
 }
 
 TEST_F(PopupScenario, ANoticeRisesFromItsButtonOnEitherCanvasAndStaysOnTheScreen) {

@@ -10,6 +10,14 @@ using testing::ElementsAre;
 
 class PlainBox final : public BaseBox {};
 
+class StartCountingBox final : public BaseBox {
+ public:
+  int starts = 0;
+
+ protected:
+  void OnStart() override { ++starts; }
+};
+
 class CountingScene final : public BaseScene {
  public:
   void OnEscapeWhenStackBoxEmpty() override { ++escapes; }
@@ -60,6 +68,38 @@ TEST_F(BoxStack, OverlaysTakeOrdersAndPageBoxesComeToTheFront) {
   EXPECT_TRUE(pageBox.canvasGroupPanel->blocksRaycasts);
   first.Close();
   EXPECT_TRUE(controller.IsEmptyStackBox());
+}
+
+TEST_F(BoxStack, ABoxOffTheStackOrWithoutAnimationStillShowsAsABox) {
+  BaseBox& beneath = Open("Beneath");
+  const struct {
+    const char* name;
+    bool isNotStack;
+    bool isAnim;
+    float scaleOnShow;
+    int order;
+  } cases[] = {{"Loose", true, true, 0, 0}, {"Still", false, false, 0.5f, 60}};
+  for (const auto& [name, isNotStack, isAnim, scaleOnShow, order] : cases) {
+    SCOPED_TRACE(name);
+    auto& box = Instantiate<StartCountingBox>(MakeTemplate(name, [&](Node& root) {
+      root.SetActive(false);
+      root.Add<Canvas>();
+      auto& made = root.Add<StartCountingBox>();
+      made.isPopup = true;
+      made.isNotStack = isNotStack;
+      made.isAnim = isAnim;
+      made.mainPanel = root.AddChild("mainPanel");
+      made.mainPanel->SetScale(0.5f);
+    }));
+    box.Show();
+    EXPECT_EQ(box.starts, 1);
+    EXPECT_EQ(box.GetIDPopup(), "StartCountingBox");
+    EXPECT_EQ(box.mainPanel->Scale().x, scaleOnShow);
+    EXPECT_EQ(OrderOf(box), order);
+    box.Close();
+    EXPECT_FALSE(controller.IsEmptyStackBox());
+    EXPECT_EQ(OrderOf(beneath), 20);
+  }
 }
 
 TEST_F(BoxStack, CloseTakesTheTopEntryAndRunsItsCallbackOnce) {
