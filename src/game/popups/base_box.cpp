@@ -79,7 +79,8 @@ void BaseBox::HandleHidden() {
 }
 
 void BaseBox::DestroyBox() {
-  if (const Action onClose = OnCloseBox) onClose();
+  // Cleared first, so that the box's hiding as it is destroyed does not run it again.
+  if (const Action onClose = std::exchange(OnCloseBox, nullptr)) onClose();
   GetNode().Destroy();
 }
 

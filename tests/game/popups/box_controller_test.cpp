@@ -117,6 +117,13 @@ TEST_F(BoxStack, CloseTakesTheTopEntryAndRunsItsCallbackOnce) {
   lower.Show();
   lower.Close();
   EXPECT_EQ(closes, 1);
+
+  // Destroying a box runs its callback before the box goes, and only then.
+  BaseBox& doomed = Open("Doomed");
+  doomed.OnCloseBox = [&] { ++closes; };
+  doomed.DestroyBox();
+  Step();
+  EXPECT_EQ(closes, 2);
 }
 
 TEST_F(BoxStack, ABoxAppearsWhileGameTimeStandsStillAndNeedsNoController) {
