@@ -3,10 +3,12 @@
 #include "engine/core/enum_name.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scenes.h"
+#include "engine/streams/message_broker.h"
 #include "game/backend/g_observable.h"
 #include "game/backend/g_services.h"
 #include "game/backend/ping_panel.h"
 #include "game/framework/scene_name.h"
+#include "game/online_config/remote_config_controller.h"
 #include "game/popups/box_controller.h"
 #include "game/presentation/localization.h"
 #include "support/backend_server.h"
@@ -297,6 +299,26 @@ TEST_F(BackendTest, ChangingTheServerTakesEffectAtTheReconnection) {
   noteSockets();
   EXPECT_EQ(sockets.size(), 2);
   EXPECT_FALSE(sockets.back());
+}
+
+TEST_F(BackendTest, TheReloadMessageReconnectsOnlyWithItsFlagAndItsKey) {
+  constexpr auto kKey = "d8426e4241c2ae920792ecc58c0c660c";
+  LogIn();
+  const struct {
+    const char* flag;
+    const char* key;
+    bool reconnects;
+  } cases[] = {{"1", "", false}, {"0", "saved", false}, {"1", "saved", true}};
+  for (const auto& [flag, key, reconnects] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", flag, key));
+    *GRemoteConfig::playfabConfig = {{"reload_data_savedKey", flag}};
+    Prefs().SetString(kKey, key);
+    MessageBroker::Publish(ReloadPlayfabConfig());
+    EXPECT_EQ(GSocket::IsLogined(), !reconnects);
+  }
+  ASSERT_TRUE(AwaitOutside([&] { return GSocket::IsLogined() && server.Clients() == 1; }));
+  EXPECT_EQ(server.ConnectionsSoFar(), 2);
+  EXPECT_EQ(server.Received().size(), 2);
 }
 
 TEST_F(BackendTest, PushedMessagesArriveAndBadOnesAreOnlyLogged) {
