@@ -12,7 +12,9 @@
 #include "game/scenes/button_shop_controller.h"
 #include "game/scenes/coin_heart_bar.h"
 #include "game/scenes/iap_controller.h"
+#include "game/scenes/pack_in_shop_ads.h"
 #include "game/scenes/shop_box.h"
+#include "support/reports.h"
 #include "support/showcase_test.h"
 
 namespace kestrum {
@@ -73,6 +75,8 @@ class ShopScenario : public ShowcaseTest {
     SitThroughAd();
   }
 
+  std::vector<std::string> Analytics() { return TakeReports(transcript.analytics); }
+
   static std::string Caption(const std::string& card) {
     return TextOf(card + "/btnBuy/Face/tvBuy");
   }
@@ -124,6 +128,26 @@ TEST_F(ShopScenario, TabsJumpToTheirSectionsAndFollowTheScrolling) {
   EXPECT_TRUE(BoxController::Instance()->IsEmptyStackBox());
   Open("ShopBox");
   EXPECT_EQ(SelectedTab(), "GoldTab");
+}
+
+TEST_F(ShopScenario, ScrollingSelectsTabsByPositionOnlyOnceAJumpHasEnded) {
+  LaunchInto(SceneName::HOME_SCENE);
+  ShopBox::Setup(ButtonShopType::Gold).Show();
+  auto& tabs = Shown<ButtonShopController>("shopController");
+  Step(0.4);
+  tabs.OnScrollValueChanged({0, 0.9f});
+  EXPECT_EQ(SelectedTab(), "GoldTab");
+  Step(0.15);
+  EXPECT_NEAR(Depth("Gold"), 0, 0.5);
+
+  const std::pair<float, std::string> positions[] = {
+      {0.61f, "GiftTab"}, {0.6f, "BoosterTab"}, {0.11f, "BoosterTab"}, {0.1f, "GoldTab"},
+      {0.9f, "GiftTab"},  {-0.05f, "GoldTab"},  {1.05f, "GoldTab"},
+  };
+  for (const auto& [y, tab] : positions) {
+    tabs.OnScrollValueChanged({0, y});
+    EXPECT_EQ(SelectedTab(), tab) << y;
+  }
 }
 
 TEST_F(ShopScenario, CoinCardsTakeAndGiveWhatTheyShowAndNothingWhenACoinIsMissing) {
@@ -237,6 +261,14 @@ TEST_F(ShopScenario, VideoCardsGiveWhatTheyShowForTheThirdVideo) {
     EXPECT_EQ(ChangeSince(before), (Goods{{goods, AmountOn(card)}}));
   }
 
+  // A count stored below zero reads as none left, so the next video pays.
+  UseProfile::SetNumbWatchAdsTNT(-2);
+  const Goods before = Holdings();
+  WatchVideo("VideoTNT_Booster");
+  ClaimReward();
+  EXPECT_EQ(ChangeSince(before), (Goods{{"tnt", 1}}));
+  EXPECT_EQ(Caption("VideoTNT_Booster"), "3/3");
+
   Step(2);
   TapCard("VideoCoin");
   StepUntil([] { return IsShown("AdClose"); });
@@ -259,6 +291,27 @@ TEST_F(ShopScenario, WithoutAVideoNothingChanges) {
   EXPECT_TRUE(Says(Shown("VideoTNT_Booster"), "No video"));
   EXPECT_EQ(Caption("VideoTNT_Booster"), "1/3");
   EXPECT_EQ(ChangeSince(before), Goods{});
+}
+
+TEST_F(ShopScenario, ABoosterCardAsksForItsBoostersVideoAndAnyOtherForItsOwn) {
+  line.settings.ads = Settings::Ads::NoFill;
+  Start();
+  auto& card = Shown<PackInShopAds>("VideoRocket_Booster");
+  const std::tuple<GiftType, ActionWatchVideo, std::string> cases[] = {
+      {GiftType::TNT_Booster, ActionWatchVideo::Daily, "TNT_Booster"},
+      {GiftType::Rocket_Booster, ActionWatchVideo::Daily, "Rocket_Booster"},
+      {GiftType::Freeze_Booster, ActionWatchVideo::Daily, "Freeze_Booster"},
+      {GiftType::Atom_Booster, ActionWatchVideo::Daily, "Atom_Booste"},
+      {GiftType::Coin, ActionWatchVideo::Daily, "Daily"},
+      {GiftType::Heart, ActionWatchVideo::HeartInHearPopup, "HeartInHearPopup"},
+  };
+  for (const auto& [gift, placement, asked] : cases) {
+    card.currentGift = gift;
+    card.actionWatchVideo = placement;
+    Analytics();
+    TapCard("VideoRocket_Booster");
+    EXPECT_THAT(Analytics(), Contains("ads_reward_offer placement=" + asked)) << EnumName(gift);
+  }
 }
 
 TEST_F(ShopScenario, TheBarAlwaysShowsTheStoredValues) {
