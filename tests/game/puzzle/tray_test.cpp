@@ -68,6 +68,26 @@ TEST_F(TrayTest, APieceSnapsWithinAFingertipOfItsGoalWhileThePointerIsDown) {
   ExpectSoundTray();
 }
 
+TEST_F(TrayTest, AReleasedPieceWaitsForItsGapToReopenUnlessItIsTheLast) {
+  LevelData& level = LaunchLevel(1);
+  for (const bool isLast : {false, true}) {
+    SCOPED_TRACE(isLast);
+    // Both of the last layer, so that neither can snap.
+    Pieces& piece = isLast ? *level.pieces.back() : *level.lsGrass[1]->lsGoals[0]->pieces;
+    LiftPiece(*this, piece);
+    Step(0.5);
+    Up();
+    const Vec3 released = piece.GetNode().Position();
+    Step(0.25);
+    EXPECT_EQ(piece.GetNode().Position() == released, !isLast);
+    EXPECT_EQ(IsShown("blockRaycast"), !isLast);
+    Step(0.1);
+    EXPECT_NE(piece.GetNode().Position(), released);
+    EXPECT_FALSE(IsShown("blockRaycast"));
+    ExpectSoundTray();
+  }
+}
+
 TEST_F(TrayTest, ASecondPieceHeldThroughTheReindexKeepsItsSlot) {
   LevelData& level = LaunchLevel(1);
   LiftPiece(*this, NextPiece());
