@@ -1,6 +1,7 @@
 #include "game/puzzle/h_scroll_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/puzzle/game_play_controller.h"
 #include "game/puzzle/game_scene.h"
@@ -48,10 +49,21 @@ void HScrollController::ActiveDrag(int index) {
   for (int i = index + 1; i < std::ssize(row); ++i) row[i]->SlideTo(row[i - 1]->firstPos);
 }
 
-void HScrollController::ReturnScroll(int index, const Action& actionReturnDone) {
+void HScrollController::ReturnScroll(int index, Action actionReturnDone) {
+  FinishReturn();
   const auto& row = Row();
+  if (index + 1 >= std::ssize(row)) {
+    if (actionReturnDone) actionReturnDone();
+    return;
+  }
   for (int i = index + 1; i < std::ssize(row); ++i) row[i]->SlideTo(row[i]->firstPos);
-  if (actionReturnDone) actionReturnDone();
+  pendingReturn = std::move(actionReturnDone);
+  returnDelay = CallAfter(this, Pieces::kSlideSeconds, [this] { FinishReturn(); });
+}
+
+void HScrollController::FinishReturn() {
+  returnDelay.Kill();
+  if (const Action done = std::exchange(pendingReturn, nullptr)) done();
 }
 
 void HScrollController::TakeOverFromLayout() {
@@ -67,7 +79,8 @@ void HScrollController::Reindex() {
 }
 
 void HScrollController::EnableLayout() {
-  if (std::ranges::any_of(Row(), &Pieces::IsMoving)) return;
+  // A piece waiting to come home would jump there.
+  if (pendingReturn || std::ranges::any_of(Row(), &Pieces::IsMoving)) return;
   gridLayoutGroup->SetEnabled(true);
   contentSizeFitter->SetEnabled(true);
 }

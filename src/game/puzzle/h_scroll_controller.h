@@ -4,6 +4,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/render/camera.h"
+#include "engine/tweens/tween.h"
 #include "engine/ui/scroll_view.h"
 
 namespace kestrum {
@@ -26,16 +27,20 @@ class HScrollController final : public Component, public DragHandler {
 
   // Closes the gap that the piece at `index` has left.
   void ActiveDrag(int index);
-  // Reopens it. `actionReturnDone` runs as soon as the other pieces are on their way.
-  void ReturnScroll(int index, const Action& actionReturnDone);
+  // Reopens it. `actionReturnDone` runs once the other pieces are back in their slots, or at once
+  // when none is after `index`.
+  void ReturnScroll(int index, Action actionReturnDone);
+  // Runs a waiting `actionReturnDone` now. Before a lift, so that the piece coming home takes the
+  // row as the lift leaves it.
+  void FinishReturn();
 
   // Call once, when the grid has placed every piece.
   void TakeOverFromLayout();
   // Gives each piece that is still in play its index and its slot, and fits the content to them
   // unless one is out of the row.
   void Reindex();
-  // Does nothing while a piece is lifted or sliding: the grid would make it jump, and the fitter
-  // would leave it no room.
+  // Does nothing while a piece is lifted, sliding or waiting to come home: the grid would make it
+  // jump, and the fitter would leave it no room.
   void EnableLayout();
   void DisableLayout();
 
@@ -62,6 +67,8 @@ class HScrollController final : public Component, public DragHandler {
   void Update() override;
 
   std::vector<Vec2> slots;
+  Action pendingReturn;
+  Tween returnDelay;
 };
 
 }  // namespace kestrum

@@ -21,7 +21,6 @@ namespace {
 // The share of the way to the pointer that a lifted piece covers, per second.
 constexpr float kFollowRate = 10;
 constexpr float kGrowSeconds = 0.2f;
-constexpr float kSlideSeconds = 0.3f;
 constexpr float kScrollSeconds = 0.3f;
 
 void PlayEffect(const ClipPtr& clip) {
@@ -46,6 +45,7 @@ void Pieces::OnPointerDown(const PointerEvent& event) {
 
 void Pieces::ActiveDrag(bool isActive) {
   if (!isActive || !controller->isCanDrag) return;
+  controller->FinishReturn();
   slide.Kill();
   GetNode().SetParent(*controller->parentDrag, Keep::World);
   isCanDrag = isDragging = true;
@@ -99,11 +99,12 @@ void Pieces::ReturnScroll() {
   GetNode().SetParent(*controller->parentElement, Keep::World);
   GetNode().SetSiblingIndex(firstIndex);
   ResizeThumbnail(startSize, kSlideSeconds);
-  controller->ReturnScroll(firstIndex, [this] {
-    SlideTo(firstPos);
-    controller->isCanDrag = true;
-    GamePlayController::Instance()->gameScene->blockRaycast->SetActive(false);
-  });
+  controller->ReturnScroll(
+      firstIndex, Bind(this, [this] {
+        SlideTo(firstPos);
+        controller->isCanDrag = true;
+        GamePlayController::Instance()->gameScene->blockRaycast->SetActive(false);
+      }));
 }
 
 Routine Pieces::ResetContentSize() {

@@ -19,6 +19,8 @@ class Pieces final : public Component, public PressHandler {
   static constexpr Vec2 kPointerOffset{0, 300};
   // In world units.
   static constexpr float kSnapDistance = 0.5f;
+  // Of every move in and out of a slot.
+  static constexpr float kSlideSeconds = 0.3f;
 
   // One frame's move of a lifted `item` towards its place above the pointer.
   static void FollowPointer(Node& item, const Camera& camera);

@@ -81,13 +81,15 @@ TEST_F(LevelTest, AFilledGoalFlashesWithoutAFlickerAndEndsPlain) {
 
 TEST_F(LevelTest, TheWinSwapsInTheMovingPictureAndThenOffersNext) {
   UseProfile::SetIsRemoveAds(true);
-  LaunchLevel(2);
+  const LevelData& level = LaunchLevel(2);
   SnapLastPiece();
   EXPECT_THAT(Logged(LogLevel::Error), Contains("Win"));
   Tap("btnHint_Booster");
   EXPECT_EQ(UseProfile::Hint_Booster(), 3);
   Step(0.7);
   EXPECT_FALSE(IsShown("anim"));
+  // The last layer's bar empties too.
+  EXPECT_EQ(TimesPlayed("layer"), std::ssize(level.lsGrass));
 
   Step(0.15);
   EXPECT_EQ(Shown<SkeletonGraphic>("anim").material->name, "SkeletonGraphicDefault_Runtime");

@@ -68,6 +68,52 @@ TEST_F(TrayTest, APieceSnapsWithinAFingertipOfItsGoalWhileThePointerIsDown) {
   ExpectSoundTray();
 }
 
+TEST_F(TrayTest, AReleasedPieceWaitsForItsGapToReopenUnlessItIsTheLast) {
+  LevelData& level = LaunchLevel(1);
+  for (const bool isLast : {false, true}) {
+    SCOPED_TRACE(isLast);
+    // Both of the last layer, so that neither can snap.
+    Pieces& piece = isLast ? *level.pieces.back() : *level.lsGrass[1]->lsGoals[0]->pieces;
+    LiftPiece(*this, piece);
+    Step(0.5);
+    Up();
+    const Vec3 released = piece.GetNode().Position();
+    Step(0.25);
+    EXPECT_EQ(piece.GetNode().Position() == released, !isLast);
+    EXPECT_EQ(IsShown("blockRaycast"), !isLast);
+    Step(0.1);
+    EXPECT_NE(piece.GetNode().Position(), released);
+    EXPECT_FALSE(IsShown("blockRaycast"));
+    ExpectSoundTray();
+  }
+}
+
+TEST_F(TrayTest, AGrabBeforeAReleasedPieceIsHomeLeavesTheRowClosed) {
+  LevelData& level = LaunchLevel(1);
+  LiftPiece(*this, NextPiece());
+  CarryToGoal(*this, NextPiece());
+  Up();
+  Pieces& released = *level.pieces[2];
+  LiftPiece(*this, released);
+  Step(0.1);
+  Up();
+  // The dissolve of the filled goal lifts the block while the released piece still waits.
+  StepUntil([] { return !IsShown("blockRaycast"); });
+  ASSERT_EQ(released.GetNode().Parent(), Tray().parentElement);
+  ASSERT_GT(glm::distance(Vec2(released.GetNode().LocalPosition()), released.firstPos), 10);
+
+  Pieces& held = *level.pieces[0];
+  LiftPiece(*this, held);
+  Step(0.5);
+  for (int i = 1; i < std::ssize(level.pieces); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(level.pieces[i]->GetNode().LocalPosition().x, level.pieces[i - 1]->firstPos.x,
+                0.01);
+  }
+  Up();
+  ExpectSoundTray();
+}
+
 TEST_F(TrayTest, ASecondPieceHeldThroughTheReindexKeepsItsSlot) {
   LevelData& level = LaunchLevel(1);
   LiftPiece(*this, NextPiece());
