@@ -131,6 +131,14 @@ TEST_F(HelperTest, ARotationEndsJustShortOfItsTarget) {
   Step(2);
   EXPECT_EQ(calls, "!");
   EXPECT_NEAR(glm::degrees(glm::angle(node.LocalRotation())), 82.5, 0.5);
+
+  Node& near = Node::Create("Near");
+  near.SetLocalRotation(RotationZ(85));
+  runner.StartRoutine(Helper::DOLocalRotateQuaternion(RotationZ(90), 5, near, Note('n')));
+  EXPECT_EQ(calls, "!");
+  Step();
+  EXPECT_EQ(calls, "!n");
+  EXPECT_EQ(near.LocalRotation(), RotationZ(85));
 }
 
 TEST_F(HelperTest, RandomDrawsKeepToTheirExclusions) {
