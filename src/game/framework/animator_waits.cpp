@@ -1,6 +1,6 @@
 #include "game/framework/animator_waits.h"
 
-namespace kestrum {
+namespace kestrum::Vormick {
 
 bool AnimationWait::KeepWaiting() {
   if (!animator) return false;
@@ -22,4 +22,4 @@ WaitForAnimationToFinish AnimatorExt::SetTriggerAndWait(Animator& animator,
   return {animator, animationName, layer};
 }
 
-}  // namespace kestrum
+}  // namespace kestrum::Vormick

@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/routines/waits.h"
 
-namespace kestrum {
+namespace kestrum::Vormick {
 
 // Waits until it has seen the named state on the layer, and from the next frame on until whatever
 // state is then current has come far enough. It also ends when the animator is destroyed.
@@ -56,4 +56,4 @@ struct AnimatorExt {
                                                     const std::string& animationName, int layer);
 };
 
-}  // namespace kestrum
+}  // namespace kestrum::Vormick

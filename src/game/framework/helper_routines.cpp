@@ -15,7 +15,7 @@ float DegreesBetween(Quat a, Quat b) {
 }
 
 Routine PlayThenCall(Ref<Animator> animator, std::string state, Action callBack) {
-  auto finished = AnimatorExt::PlayAndWait(*animator, state, 0);
+  auto finished = Vormick::AnimatorExt::PlayAndWait(*animator, state, 0);
   co_await finished;
   if (callBack) callBack();
 }

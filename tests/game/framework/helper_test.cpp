@@ -4,7 +4,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/time/time.h"
+#include "game/framework/animator_waits.h"
 #include "game/framework/wexl.h"
+#include "game/framework/yielders.h"
 #include "game/profile/gift_type.h"
 #include "support/game_test.h"
 
@@ -13,6 +15,12 @@ namespace {
 
 using testing::AnyOf;
 using testing::ElementsAre;
+
+template <class Wait>
+Routine AwaitThenMark(Wait wait, std::string& calls, char mark) {
+  co_await wait;
+  calls += mark;
+}
 
 class HelperTest : public GameTest {
  protected:
@@ -49,6 +57,62 @@ TEST_F(HelperTest, ThreadsRepeatUntilTheirStop) {
   runner.StartRoutine(Helper::StartThread(Note('a'), isDone, Note('!'), 0.1f));
   Step(1);
   EXPECT_EQ(calls, "aa!");
+
+  // A limit within a second of the first pause, or a stop that holds at once, only stops.
+  calls.clear();
+  runner.StartRoutine(Helper::StartThread(Note('a'), 1.02f, Note('!')));
+  runner.StartRoutine(Helper::StartThread(
+      Note('b'), [] { return true; }, Note('?'), 0.1f));
+  runner.StartRoutine(Helper::StartThread(Note('c'), 1.02f, nullptr));
+  EXPECT_EQ(calls, "");
+  Step(0.5);
+  EXPECT_EQ(calls, "!?");
+}
+
+TEST_F(HelperTest, SharedWaitsAreOnePerDuration) {
+  EXPECT_EQ(&Yielders::Get(0.5f), &Yielders::Get(0.5f));
+  EXPECT_NE(&Yielders::Get(0.5f), &Yielders::Get(0.25f));
+  runner.StartRoutine(AwaitThenMark(Yielders::Get(0.5f), calls, 'a'));
+  runner.StartRoutine(AwaitThenMark(Yielders::Get(0.5f), calls, 'b'));
+  Step(0.45);
+  EXPECT_EQ(calls, "");
+  Step(0.1);
+  EXPECT_EQ(calls, "ab");
+}
+
+TEST_F(HelperTest, AnimationWaitsCheckTheNameOnceThenOnlyTheTime) {
+  const AnimatorLayer layer{.states = {{"Wave", 0.5f}, {"Rest", 2}}};
+  auto& animator =
+      node.Add<Animator>(std::make_shared<AnimatorController>(AnimatorController{{layer}}));
+  Step(1);
+  runner.StartRoutine(
+      AwaitThenMark(Vormick::WaitForAnimationToFinish(animator, "Wave", 0), calls, 'f'));
+  runner.StartRoutine(
+      AwaitThenMark(Vormick::WaitForAnimationToFinish(animator, "Never", 0), calls, 'n'));
+  Step();
+  EXPECT_EQ(calls, "");
+  Step();
+  EXPECT_EQ(calls, "f");
+
+  // Once the name has been seen, the time of whatever state follows decides.
+  runner.StartRoutine(
+      AwaitThenMark(Vormick::WaitForAnimationToFinish(animator, "Wave", 0), calls, 'l'));
+  Step();
+  animator.Play("Rest");
+  Step(1.9);
+  EXPECT_EQ(calls, "f");
+  Step(0.2);
+  EXPECT_EQ(calls, "fl");
+
+  Time::SetScale(0);
+  animator.Play("Wave");
+  runner.StartRoutine(
+      AwaitThenMark(Vormick::WaitForAnimationToStart(animator, "Wave", 0), calls, 's'));
+  Step(1);
+  EXPECT_EQ(calls, "fl");
+  Time::SetScale(1);
+  Step();
+  EXPECT_EQ(calls, "fls");
 }
 
 TEST_F(HelperTest, PlayAndWaitCallsBackWhenTheStateHasRunThrough) {
@@ -67,6 +131,14 @@ TEST_F(HelperTest, ARotationEndsJustShortOfItsTarget) {
   Step(2);
   EXPECT_EQ(calls, "!");
   EXPECT_NEAR(glm::degrees(glm::angle(node.LocalRotation())), 82.5, 0.5);
+
+  Node& near = Node::Create("Near");
+  near.SetLocalRotation(RotationZ(85));
+  runner.StartRoutine(Helper::DOLocalRotateQuaternion(RotationZ(90), 5, near, Note('n')));
+  EXPECT_EQ(calls, "!");
+  Step();
+  EXPECT_EQ(calls, "!n");
+  EXPECT_EQ(near.LocalRotation(), RotationZ(85));
 }
 
 TEST_F(HelperTest, RandomDrawsKeepToTheirExclusions) {

@@ -40,6 +40,17 @@ TEST_F(HeartGameTest, LaunchRefillsForTheTimeAway) {
   }
 }
 
+TEST_F(HeartGameTest, AFullStoreStartsNoCountdown) {
+  for (const int full : {5, 8}) {
+    UseProfile::SetHeart(full);
+    UseProfile::SetTimeLastOverHealth(Calendar::Now() - 2h);
+    hearts.Init();
+    Step();
+    EXPECT_EQ(UseProfile::Heart(), full);
+    EXPECT_FALSE(hearts.wasCoolDown);
+  }
+}
+
 TEST_F(HeartGameTest, SpentHeartsComeBackOneByOneInRealTime) {
   hearts.timeUpHeartGame = 2;
   hearts.HandleCoolDown();
