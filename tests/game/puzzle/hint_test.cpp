@@ -133,6 +133,21 @@ TEST_F(HintTest, WithNoHintLeftAVideoGivesThree) {
   EXPECT_TRUE(CanAsk());
 }
 
+TEST_F(HintTest, OnLevelOneTheTutorialPressesHintHalfASecondAfterTheLoad) {
+  Launch();
+  StepUntil([] {
+    const auto play = GamePlayController::Instance();
+    return play && play->playerContain->levelData;
+  });
+  EXPECT_FALSE(IsShown("homeBtn"));
+  Step(0.45);
+  EXPECT_EQ(UseProfile::Hint_Booster(), 3);
+  Step(0.1);
+  EXPECT_EQ(UseProfile::Hint_Booster(), 2);
+  EXPECT_TRUE(HandShows());
+  EXPECT_FALSE(CanAsk());
+}
+
 class RecordingStep final : public TutorialBase {
  public:
   void SetNameTut() override { nameTut = GetNode().Name(); }
