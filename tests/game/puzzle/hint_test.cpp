@@ -1,6 +1,8 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/stage.h"
+#include "game/framework/game_controller.h"
+#include "game/profile/data_contain.h"
 #include "game/puzzle/booster_hint.h"
 #include "game/puzzle/hand_hint.h"
 #include "game/puzzle/tutorial.h"
@@ -125,6 +127,11 @@ TEST_F(HintTest, WithNoHintLeftAVideoGivesThree) {
   StepUntil([] { return IsShown("AdRewarded"); });
   Tap("AdClose");
   Step(1);
+  EXPECT_EQ(std::ranges::count(ActiveNodes(), "valueTxt", &Node::Name), 1);
+  EXPECT_EQ(TextOf("valueTxt"), "3");
+  EXPECT_EQ(
+      Shown<Image>("iconImg").sprite,
+      GameController::Instance()->dataContain->giftDatabase.GetIconItem(GiftType::Hint_Booster));
   Tap("claimBtn");
   Step(1);
   EXPECT_EQ(TextOf("tvNum"), "3");
