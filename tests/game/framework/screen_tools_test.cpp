@@ -17,10 +17,12 @@ using ScreenToolsTest = GameTest;
 
 TEST_F(ScreenToolsTest, ThePanelsTopDropsByTheInsetsShareOfItsHeight) {
   host.screen = {1350, 2400};
-  host.topInset = 100;
-  Node& panel = AddSafeArea(MakeOverlayCanvas(Node::Create("Canvas")).GetNode());
-  EXPECT_EQ(panel.OffsetMax(), Vec2(0, -80));
-  EXPECT_EQ(panel.OffsetMin(), Vec2(0));
+  for (const auto& [inset, top] : {std::pair{100.0f, -80.0f}, {0.0f, 0.0f}}) {
+    host.topInset = inset;
+    Node& panel = AddSafeArea(MakeOverlayCanvas(Node::Create("Canvas")).GetNode());
+    EXPECT_EQ(panel.OffsetMax(), Vec2(0, top)) << inset;
+    EXPECT_EQ(panel.OffsetMin(), Vec2(0)) << inset;
+  }
 }
 
 TEST_F(ScreenToolsTest, TheScreensKeepTheirTopControlsBelowANotch) {

@@ -1,6 +1,8 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/stage.h"
+#include "game/framework/game_controller.h"
+#include "game/profile/data_contain.h"
 #include "game/puzzle/booster_hint.h"
 #include "game/puzzle/hand_hint.h"
 #include "game/puzzle/tutorial.h"
@@ -125,12 +127,32 @@ TEST_F(HintTest, WithNoHintLeftAVideoGivesThree) {
   StepUntil([] { return IsShown("AdRewarded"); });
   Tap("AdClose");
   Step(1);
+  EXPECT_EQ(std::ranges::count(ActiveNodes(), "valueTxt", &Node::Name), 1);
+  EXPECT_EQ(TextOf("valueTxt"), "3");
+  EXPECT_EQ(
+      Shown<Image>("iconImg").sprite,
+      GameController::Instance()->dataContain->giftDatabase.GetIconItem(GiftType::Hint_Booster));
   Tap("claimBtn");
   Step(1);
   EXPECT_EQ(TextOf("tvNum"), "3");
   EXPECT_FALSE(IsShown("objAds"));
   EXPECT_FALSE(IsShown("claimBtn"));
   EXPECT_TRUE(CanAsk());
+}
+
+TEST_F(HintTest, OnLevelOneTheTutorialPressesHintHalfASecondAfterTheLoad) {
+  Launch();
+  StepUntil([] {
+    const auto play = GamePlayController::Instance();
+    return play && play->playerContain->levelData;
+  });
+  EXPECT_FALSE(IsShown("homeBtn"));
+  Step(0.45);
+  EXPECT_EQ(UseProfile::Hint_Booster(), 3);
+  Step(0.1);
+  EXPECT_EQ(UseProfile::Hint_Booster(), 2);
+  EXPECT_TRUE(HandShows());
+  EXPECT_FALSE(CanAsk());
 }
 
 class RecordingStep final : public TutorialBase {
