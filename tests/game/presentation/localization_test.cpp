@@ -119,6 +119,15 @@ TEST_F(LocalizationTest, TheServiceTakesTheDevicesLanguageOnceIfThereIsATableFor
   }
 }
 
+TEST_F(LocalizationTest, TheServiceFindsTheDevicesLanguageInTheMainTableToo) {
+  host.locale = "fr_FR";
+  Restart();
+  Supply("Localization", "KEY,English,French\nyes,yes please,oui");
+  LocalizeService().Init();
+  EXPECT_EQ(Localization::Get("yes"), "oui");
+  EXPECT_EQ(Prefs().GetString("Language"), "French");
+}
+
 TEST_F(LocalizationTest, LabelsKeepTheirKeysAndRefreshWhenEnabled) {
   Supply("Localization", kTable);
   Text& plain = Label<UILocalize>("yes");
