@@ -30,7 +30,8 @@ std::optional<std::string> ByteReader::ReadLine(bool skipEmptyLines) {
 }
 
 const ByteReader::Record* ByteReader::ReadCSV() {
-  mTemp.clear();
+  Record& cells = *mTemp;
+  cells.clear();
   std::string line;
   bool inQuotes = false;
   size_t start = 0;
@@ -41,23 +42,23 @@ const ByteReader::Record* ByteReader::ReadCSV() {
 
     for (; i < line.size(); ++i) {
       if (!inQuotes) {
-        if (line[i] == ',') mTemp.push_back(line.substr(start, i - start));
+        if (line[i] == ',') cells.push_back(line.substr(start, i - start));
         if (line[i] == ',' || line[i] == '"') start = i + 1;
         inQuotes = line[i] == '"';
       } else if (line.compare(i, 2, "\"\"") == 0) {
         ++i;
       } else if (line[i] == '"') {
-        mTemp.push_back(ReplaceAll(line.substr(start, i - start), "\"\"", "\""));
-        if (i + 1 == line.size()) return &mTemp;
+        cells.push_back(ReplaceAll(line.substr(start, i - start), "\"\"", "\""));
+        if (i + 1 == line.size()) return &cells;
         inQuotes = false;
         if (line[i + 1] == ',') start = ++i + 1;
       }
     }
 
-    if (start >= line.size()) return &mTemp;
+    if (start >= line.size()) return &cells;
     if (!inQuotes) {
-      mTemp.push_back(line.substr(start));
-      return &mTemp;
+      cells.push_back(line.substr(start));
+      return &cells;
     }
   }
   return nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/resources.h"
+#include "engine/core/app_local.h"
 
 namespace kestrum {
 
@@ -28,8 +29,9 @@ class ByteReader {
   // `skipEmptyLines` skips every leading control character.
   std::optional<std::string> ReadLine(bool skipEmptyLines = true);
 
-  // The next record, valid until the next call; null at the end of the data, also inside a quoted
-  // cell. A line that ends in a comma or in an opening quote has no cell for it.
+  // The next record, valid until the next call on any reader, as all of them share one list; null
+  // at the end of the data, also inside a quoted cell. A line that ends in a comma or in an opening
+  // quote has no cell for it.
   const Record* ReadCSV();
 
   // All the remaining entries. Lines that start with // are comments.
@@ -38,7 +40,7 @@ class ByteReader {
  private:
   std::string mBuffer;
   size_t mOffset = 0;
-  Record mTemp;
+  static inline AppLocal<Record> mTemp;
 };
 
 }  // namespace kestrum

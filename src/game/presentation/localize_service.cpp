@@ -20,11 +20,14 @@ void LocalizeService::Init() {
   if (Prefs().Has(Localization::kLanguageKey)) return;
 
   const SystemLanguage device = DeviceLanguage();
-  // Choosing a language that has no table would leave every label showing its key.
-  const bool usable =
-      std::ranges::count(supportedLanguage, device) > 0 && LoadFunction(EnumName(device));
-  const std::string name = usable ? EnumName(device) : Localization::kDefaultLanguage;
+  const bool isSupported = std::ranges::count(supportedLanguage, device) > 0;
+  std::string name = isSupported ? EnumName(device) : Localization::kDefaultLanguage;
   Localization::LoadCSV(LoadFunction(name), true);
+  // Choosing a language that no table holds would empty the table and leave every label showing
+  // its key.
+  if (std::ranges::count(Localization::KnownLanguages(), name) == 0) {
+    name = Localization::kDefaultLanguage;
+  }
   Localization::SetLanguage(name);
 }
 

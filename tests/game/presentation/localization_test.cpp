@@ -11,6 +11,7 @@
 namespace kestrum {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -119,6 +120,15 @@ TEST_F(LocalizationTest, TheServiceTakesTheDevicesLanguageOnceIfThereIsATableFor
   }
 }
 
+TEST_F(LocalizationTest, TheServiceFindsTheDevicesLanguageInTheMainTableToo) {
+  host.locale = "fr_FR";
+  Restart();
+  Supply("Localization", "KEY,English,French\nyes,yes please,oui");
+  LocalizeService().Init();
+  EXPECT_EQ(Localization::Get("yes"), "oui");
+  EXPECT_EQ(Prefs().GetString("Language"), "French");
+}
+
 TEST_F(LocalizationTest, LabelsKeepTheirKeysAndRefreshWhenEnabled) {
   Supply("Localization", kTable);
   Text& plain = Label<UILocalize>("yes");
@@ -144,6 +154,20 @@ TEST_F(LocalizationTest, LabelsKeepTheirKeysAndRefreshWhenEnabled) {
   plain.GetNode().SetActive(false);
   plain.GetNode().SetActive(true);
   EXPECT_EQ(plain.text, "yes please");
+}
+
+TEST_F(LocalizationTest, WithoutDataLabelsKeepTheirTextsAndANumberStandsAlone) {
+  const Text& capitals = Label<UILocalizeToUpper>("wait");
+  const Node& counter = Instantiate(MakeTemplate("Counter", [](Node& root) {
+    auto& localizer = root.Add<UILocalizeWithNumber>();
+    localizer.txtText = root.Add<Text>();
+    localizer.key = "level";
+    localizer.number = 7;
+  }));
+  Step();
+  EXPECT_EQ(capitals.text, "wait");
+  EXPECT_EQ(counter.Get<Text>()->text, " 7");
+  EXPECT_THAT(Logged(LogLevel::Error), Contains("No localization data present"));
 }
 
 TEST_F(LocalizationTest, LetterCaseFollowsTheDevicesLocale) {

@@ -1,4 +1,5 @@
 #include "game/framework/simple_pool.h"
+#include "game/presentation/bolt_base.h"
 #include "game/presentation/disable_me.h"
 #include "game/presentation/scale_in_out.h"
 #include "game/presentation/scale_transision.h"
@@ -28,6 +29,10 @@ TEST_F(SmallEffectsTest, ATransitionGrowsOnEveryEnableAndShrinksAway) {
     EXPECT_FALSE(node.IsActive());
     EXPECT_EQ(node.Scale(), Vec3(0));
   }
+  node.SetActive(true);
+  transition.StartRoutine(transition.ScaleDown(0));
+  EXPECT_FALSE(node.IsActive());
+  EXPECT_EQ(node.Scale(), Vec3(0));
 }
 
 TEST_F(SmallEffectsTest, BreathingStartsOverFromWhereItStopped) {
@@ -43,6 +48,17 @@ TEST_F(SmallEffectsTest, BreathingStartsOverFromWhereItStopped) {
   node.SetActive(true);
   Step(0.5);
   EXPECT_NEAR(node.Scale().x, 2.375, 1e-3);
+}
+
+TEST_F(SmallEffectsTest, ABoltPlaysItsStateWhenItFirstRuns) {
+  auto& animator = node.Add<Animator>(
+      std::make_shared<AnimatorController>(AnimatorController{{{{{"idle"}, {"strike", 1}}}}}));
+  auto& bolt = node.Add<BoltBase>();
+  bolt.animator = animator;
+  bolt.name = "strike";
+  EXPECT_EQ(animator.CurrentState().name, "idle");
+  Step();
+  EXPECT_EQ(animator.CurrentState().name, "strike");
 }
 
 TEST_F(SmallEffectsTest, APooledEffectGetsItsFullTimeOnEachSpawn) {
