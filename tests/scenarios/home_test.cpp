@@ -47,16 +47,32 @@ TEST_F(HomeScenario, TheAsynchronousWayHomeFillsTheBar) {
 }
 
 TEST_F(HomeScenario, TheStoredListDecidesWhatIsUnlockedAndIsNeverWritten) {
-  const std::pair<std::string, std::vector<int>> cases[] = {
-      {"", {1}}, {"[1,2", {1}}, {"[]", {}}, {"[1,3,2,2,25]", {1, 2, 3}}};
-  for (const auto& [stored, open] : cases) {
+  struct Case {
+    std::string stored;
+    std::vector<int> open;
+    // The numbers logged: the stored list, then "1111" and each unlocked level.
+    std::vector<std::string> logged;
+  };
+  const Case cases[] = {
+      {"", {1}, {"11111"}},
+      {"[1,2", {1}, {"11111"}},
+      {"[]", {}, {}},
+      {"[1,3,2,2,25]", {1, 2, 3}, {"1", "3", "2", "2", "25", "11111", "11112", "11113"}},
+  };
+  for (const auto& [stored, open, logged] : cases) {
     SCOPED_TRACE(stored);
     Restart();
+    Forget();
     LaunchIntoHome(stored);
     EXPECT_EQ(OpenLevels(), open);
     EXPECT_EQ(UseProfile::ListSave(), stored);
+    std::vector<std::string> numbers;
+    for (const std::string& text : Logged(LogLevel::Info)) {
+      if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos)
+        numbers.push_back(text);
+    }
+    EXPECT_EQ(numbers, logged);
   }
-  EXPECT_THAT(Logged(), testing::IsSupersetOf({"25", "11113"}));
 }
 
 TEST_F(HomeScenario, OnlyAnUnlockedButtonStartsItsLevelAndTheLastTapCounts) {
