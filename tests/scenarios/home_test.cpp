@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "engine/time/time.h"
 #include "engine/ui/scene_fade.h"
 #include "engine/ui/stage.h"
 #include "game/profile/use_profile.h"
@@ -25,16 +26,21 @@ class HomeScenario : public GameTest {
   }
 };
 
-TEST_F(HomeScenario, AFirstLaunchCountsDotsForTwoSecondsThenFadesIntoPlay) {
-  Launch();
-  EXPECT_EQ(TextOf("txtLoading"), "LOADING .");
-  Step(1.9);
-  EXPECT_EQ(TextOf("txtLoading"), "LOADING ..");
-  EXPECT_FALSE(SceneFade::IsFading());
-  Step(0.2);
-  EXPECT_EQ(TextOf("txtLoading"), "LOADING ...");
-  EXPECT_TRUE(SceneFade::IsFading());
-  AwaitScene("GamePlay");
+TEST_F(HomeScenario, AFirstLaunchCountsDotsForTwoSecondsOfGameTimeThenFadesIntoPlay) {
+  for (const float scale : {1.0f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    Restart();
+    Launch();
+    Time::SetScale(scale);
+    EXPECT_EQ(TextOf("txtLoading"), "LOADING .");
+    Step(1.9 / scale);
+    EXPECT_EQ(TextOf("txtLoading"), "LOADING ..");
+    EXPECT_FALSE(SceneFade::IsFading());
+    Step(0.2 / scale);
+    EXPECT_EQ(TextOf("txtLoading"), "LOADING ...");
+    EXPECT_TRUE(SceneFade::IsFading());
+    AwaitScene("GamePlay");
+  }
 }
 
 TEST_F(HomeScenario, TheAsynchronousWayHomeFillsTheBar) {
