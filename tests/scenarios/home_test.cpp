@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "engine/time/time.h"
 #include "engine/ui/scene_fade.h"
 #include "engine/ui/stage.h"
 #include "game/profile/use_profile.h"
@@ -25,16 +26,21 @@ class HomeScenario : public GameTest {
   }
 };
 
-TEST_F(HomeScenario, AFirstLaunchCountsDotsForTwoSecondsThenFadesIntoPlay) {
-  Launch();
-  EXPECT_EQ(TextOf("txtLoading"), "LOADING .");
-  Step(1.9);
-  EXPECT_EQ(TextOf("txtLoading"), "LOADING ..");
-  EXPECT_FALSE(SceneFade::IsFading());
-  Step(0.2);
-  EXPECT_EQ(TextOf("txtLoading"), "LOADING ...");
-  EXPECT_TRUE(SceneFade::IsFading());
-  AwaitScene("GamePlay");
+TEST_F(HomeScenario, AFirstLaunchCountsDotsForTwoSecondsOfGameTimeThenFadesIntoPlay) {
+  for (const float scale : {1.0f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    Restart();
+    Launch();
+    Time::SetScale(scale);
+    EXPECT_EQ(TextOf("txtLoading"), "LOADING .");
+    Step(1.9 / scale);
+    EXPECT_EQ(TextOf("txtLoading"), "LOADING ..");
+    EXPECT_FALSE(SceneFade::IsFading());
+    Step(0.2 / scale);
+    EXPECT_EQ(TextOf("txtLoading"), "LOADING ...");
+    EXPECT_TRUE(SceneFade::IsFading());
+    AwaitScene("GamePlay");
+  }
 }
 
 TEST_F(HomeScenario, TheAsynchronousWayHomeFillsTheBar) {
@@ -47,16 +53,32 @@ TEST_F(HomeScenario, TheAsynchronousWayHomeFillsTheBar) {
 }
 
 TEST_F(HomeScenario, TheStoredListDecidesWhatIsUnlockedAndIsNeverWritten) {
-  const std::pair<std::string, std::vector<int>> cases[] = {
-      {"", {1}}, {"[1,2", {1}}, {"[]", {}}, {"[1,3,2,2,25]", {1, 2, 3}}};
-  for (const auto& [stored, open] : cases) {
+  struct Case {
+    std::string stored;
+    std::vector<int> open;
+    // The numbers logged: the stored list, then "1111" and each unlocked level.
+    std::vector<std::string> logged;
+  };
+  const Case cases[] = {
+      {"", {1}, {"11111"}},
+      {"[1,2", {1}, {"11111"}},
+      {"[]", {}, {}},
+      {"[1,3,2,2,25]", {1, 2, 3}, {"1", "3", "2", "2", "25", "11111", "11112", "11113"}},
+  };
+  for (const auto& [stored, open, logged] : cases) {
     SCOPED_TRACE(stored);
     Restart();
+    Forget();
     LaunchIntoHome(stored);
     EXPECT_EQ(OpenLevels(), open);
     EXPECT_EQ(UseProfile::ListSave(), stored);
+    std::vector<std::string> numbers;
+    for (const std::string& text : Logged(LogLevel::Info)) {
+      if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos)
+        numbers.push_back(text);
+    }
+    EXPECT_EQ(numbers, logged);
   }
-  EXPECT_THAT(Logged(), testing::IsSupersetOf({"25", "11113"}));
 }
 
 TEST_F(HomeScenario, OnlyAnUnlockedButtonStartsItsLevelAndTheLastTapCounts) {

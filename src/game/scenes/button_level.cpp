@@ -12,8 +12,13 @@ void ButtonLevel::Init(bool unlocked) {
   wasComplete = unlocked;
   blind->SetActive(!unlocked);
   bgThumb->sprite = unlocked ? spriteOn : spriteOff;
-  thumbComplete->SetActive(unlocked);
-  thumbNotReady->SetActive(!unlocked);
+  if (unlocked) {
+    thumbComplete->SetActive(true);
+    thumbNotReady->SetActive(false);
+  } else {
+    thumbNotReady->SetActive(true);
+    thumbComplete->SetActive(false);
+  }
   btnClick->onClick.Connect(this, &ButtonLevel::HandleButtonOnClick);
 }
 

@@ -1,6 +1,7 @@
 #include "game/scenes/home_controller.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/profile/unlocked_levels.h"
 #include "game/profile/use_profile.h"
@@ -8,8 +9,12 @@
 namespace kestrum {
 
 void HomeController::Started() {
-  const std::vector<int> unlockedLevels = UnlockedLevels::Read().value_or(std::vector{1});
-  for (const int level : unlockedLevels) Log::Info("{}", level);
+  const std::optional<std::vector<int>> stored = UnlockedLevels::Read();
+  // Only a stored list is logged, not the level that stands in for it.
+  if (stored) {
+    for (const int level : *stored) Log::Info("{}", level);
+  }
+  const std::vector<int> unlockedLevels = stored.value_or(std::vector{1});
 
   const int levelBeingPlayed = UseProfile::LevelEggChest();
   for (const Ref<ButtonLevel> button : lsBtnLevel) {
