@@ -163,6 +163,28 @@ TEST_F(OfferPopups, TheVideoButtonServesOnlyTheBoosterOnOffer) {
   EXPECT_EQ(UseProfile::TNT_Booster(), 3);
 }
 
+TEST_F(OfferPopups, AnotherKindTakesOnlyThePictureAndKeepsTheLastOffer) {
+  LaunchInto(SceneName::HOME_SCENE);
+  Suggest(GiftType::Rocket_Booster);
+  Suggest(GiftType::Hint_Booster);
+  EXPECT_EQ(Shown<Image>("iconDecor").sprite->name, "gift_hint");
+  EXPECT_EQ(TextOf("tvTitler"), "Rocket");
+  EXPECT_EQ(TextOf("tvPrive"), "200");
+
+  Tap("payByAdsBtn");
+  SitThroughAd();
+  EXPECT_EQ(UseProfile::NumbWatchAdsRocket(), 3) << "a video pays only for the two video kinds";
+  EXPECT_EQ(TextOf("tvCountNumbAds"), "3/3");
+  EXPECT_TRUE(IsShown("SuggetBox"));
+
+  UseProfile::SetCoin(200);
+  Click("payByCoinBtn");
+  Click("claimBtn");
+  EXPECT_EQ(UseProfile::Coin(), 0);
+  EXPECT_EQ(UseProfile::Hint_Booster(), 4);
+  EXPECT_EQ(UseProfile::Roket_Booster(), 3);
+}
+
 TEST_F(OfferPopups, ThePackBoxSellsItsCardAndCanBeClosedAfterAWhile) {
   LaunchInto(SceneName::GAME_PLAY);
   Open("BoosterPackBox");
