@@ -1,5 +1,6 @@
 #include "game/framework/event_dispatcher.h"
 #include "game/framework/game_controller.h"
+#include "game/popups/booster_pack_box.h"
 #include "game/popups/box_controller.h"
 #include "game/popups/sugget_box.h"
 #include "game/profile/heart_game.h"
@@ -201,6 +202,25 @@ TEST_F(OfferPopups, ThePackBoxSellsItsCardAndCanBeClosedAfterAWhile) {
 
   Step(0.7);
   Tap(close);
+  EXPECT_FALSE(IsShown("BoosterPackBox"));
+}
+
+TEST_F(OfferPopups, ThePackBoxCloseButtonGrowsInOnceTwoSecondsAfterTheBoxIsMade) {
+  LaunchInto(SceneName::HOME_SCENE);
+  BoosterPackBox::Setup().Show();
+  const Node& close = Inside("BoosterPackBox", "btnClose");
+  Step(1.95);
+  EXPECT_EQ(close.Scale(), Vec3(0));
+  Step(0.3);
+  EXPECT_GT(close.Scale().x, 0.5f);
+  EXPECT_LT(close.Scale().x, 1);
+  Step(0.3);
+  EXPECT_EQ(close.Scale(), Vec3(1));
+
+  Click("BoosterPackBox", "btnClose");
+  BoosterPackBox::Setup().Show();
+  Step(kAppearSeconds);
+  Click("BoosterPackBox", "btnClose");
   EXPECT_FALSE(IsShown("BoosterPackBox"));
 }
 
