@@ -164,6 +164,20 @@ TEST_F(OfferPopups, TheVideoButtonServesOnlyTheBoosterOnOffer) {
   EXPECT_EQ(UseProfile::TNT_Booster(), 3);
 }
 
+TEST_F(OfferPopups, TheVideoCountFollowsTheShopsVideosForTheSameBooster) {
+  LaunchInto(SceneName::HOME_SCENE);
+  Suggest(GiftType::TNT_Booster);
+  // As a video card of the shop, opened over the box, would leave it.
+  UseProfile::SetNumbWatchAdsTNT(1);
+  Step();
+  EXPECT_EQ(TextOf("tvCountNumbAds"), "1/3");
+  Tap("payByAdsBtn");
+  SitThroughAd();
+  Click("claimBtn");
+  EXPECT_EQ(UseProfile::TNT_Booster(), 4);
+  EXPECT_EQ(UseProfile::NumbWatchAdsTNT(), 3);
+}
+
 TEST_F(OfferPopups, AnotherKindTakesOnlyThePictureAndKeepsTheLastOffer) {
   LaunchInto(SceneName::HOME_SCENE);
   Suggest(GiftType::Rocket_Booster);
