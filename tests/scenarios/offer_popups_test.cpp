@@ -2,6 +2,7 @@
 #include "game/framework/game_controller.h"
 #include "game/popups/booster_pack_box.h"
 #include "game/popups/box_controller.h"
+#include "game/popups/heart_box.h"
 #include "game/popups/sugget_box.h"
 #include "game/profile/heart_game.h"
 #include "support/showcase_test.h"
@@ -164,18 +165,29 @@ TEST_F(OfferPopups, TheVideoButtonServesOnlyTheBoosterOnOffer) {
   EXPECT_EQ(UseProfile::TNT_Booster(), 3);
 }
 
-TEST_F(OfferPopups, TheVideoCountFollowsTheShopsVideosForTheSameBooster) {
+TEST_F(OfferPopups, VideoCountsFollowTheShopsVideosForTheSameGift) {
+  const std::tuple<std::function<void()>, const char*, const char*, StoredInt, StoredInt> offers[] =
+      {{[] { HeartBox::Setup().Show(); }, "btnADS", "tvCountHeart", UseProfile::kNumbWatchAdsHeart,
+        UseProfile::kHeart},
+       {[] { SuggetBox::Setup(GiftType::TNT_Booster).Show(); }, "payByAdsBtn", "tvCountNumbAds",
+        UseProfile::kNumbWatchAdsTNT, UseProfile::kTNT_Booster}};
   LaunchInto(SceneName::HOME_SCENE);
-  Suggest(GiftType::TNT_Booster);
-  // As a video card of the shop, opened over the box, would leave it.
-  UseProfile::SetNumbWatchAdsTNT(1);
-  Step();
-  EXPECT_EQ(TextOf("tvCountNumbAds"), "1/3");
-  Tap("payByAdsBtn");
-  SitThroughAd();
-  Click("claimBtn");
-  EXPECT_EQ(UseProfile::TNT_Booster(), 4);
-  EXPECT_EQ(UseProfile::NumbWatchAdsTNT(), 3);
+  UseProfile::SetHeart(2);
+  for (const auto& [open, button, caption, videosLeft, stock] : offers) {
+    SCOPED_TRACE(caption);
+    open();
+    Step(kAppearSeconds);
+    // As a video card of the shop, opened over the box, would leave it.
+    videosLeft.Write(1);
+    Step();
+    EXPECT_EQ(TextOf(caption), "1/3");
+    const int before = stock.Read();
+    Tap(button);
+    SitThroughAd();
+    Click("claimBtn");
+    EXPECT_EQ(stock.Read(), before + 1);
+    EXPECT_EQ(videosLeft.Read(), 3);
+  }
 }
 
 TEST_F(OfferPopups, AnotherKindTakesOnlyThePictureAndKeepsTheLastOffer) {
