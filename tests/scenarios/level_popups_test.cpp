@@ -180,6 +180,22 @@ TEST_F(LevelPopups, RetryNeedsAHeartAndSpendsItAfterTheInterstitial) {
   EXPECT_EQ(UseProfile::WinStreak(), 0);
 }
 
+TEST_F(LevelPopups, EachOpeningLightsOneBarMoreThanTheStreakAndPutsNoneOut) {
+  LaunchInto(SceneName::HOME_SCENE);
+  // A stored streak above 4 reads as 5; bars lit before stay lit.
+  for (const auto& [streak, lit] : {std::pair{0, 1}, {3, 4}, {7, 6}, {-2, 6}}) {
+    SCOPED_TRACE(streak);
+    UseProfile::SetWinStreak(streak);
+    BackHomeBox::Setup(TypeBackHOme::BackHome).Show();
+    Step(kAppearSeconds);
+    const auto& bars = Shown<BackHomeBox>("BackHomeBox").lsProgesst;
+    EXPECT_EQ(
+        std::ranges::count_if(bars, [](const auto& bar) { return bar->GetNode().IsActive(); }),
+        lit);
+    Click("BackHomeBox", "btnClose");
+  }
+}
+
 TEST_F(LevelPopups, StreakBarsKeepOneSteadyBlinkHoweverOftenTheBoxOpens) {
   LaunchInto(SceneName::HOME_SCENE);
   UseProfile::SetWinStreak(3);

@@ -1,6 +1,8 @@
 #include "game/framework/event_dispatcher.h"
 #include "game/framework/game_controller.h"
+#include "game/popups/booster_pack_box.h"
 #include "game/popups/box_controller.h"
+#include "game/popups/heart_box.h"
 #include "game/popups/sugget_box.h"
 #include "game/profile/heart_game.h"
 #include "support/showcase_test.h"
@@ -163,6 +165,53 @@ TEST_F(OfferPopups, TheVideoButtonServesOnlyTheBoosterOnOffer) {
   EXPECT_EQ(UseProfile::TNT_Booster(), 3);
 }
 
+TEST_F(OfferPopups, VideoCountsFollowTheShopsVideosForTheSameGift) {
+  const std::tuple<std::function<void()>, const char*, const char*, StoredInt, StoredInt> offers[] =
+      {{[] { HeartBox::Setup().Show(); }, "btnADS", "tvCountHeart", UseProfile::kNumbWatchAdsHeart,
+        UseProfile::kHeart},
+       {[] { SuggetBox::Setup(GiftType::TNT_Booster).Show(); }, "payByAdsBtn", "tvCountNumbAds",
+        UseProfile::kNumbWatchAdsTNT, UseProfile::kTNT_Booster}};
+  LaunchInto(SceneName::HOME_SCENE);
+  UseProfile::SetHeart(2);
+  for (const auto& [open, button, caption, videosLeft, stock] : offers) {
+    SCOPED_TRACE(caption);
+    open();
+    Step(kAppearSeconds);
+    // As a video card of the shop, opened over the box, would leave it.
+    videosLeft.Write(1);
+    Step();
+    EXPECT_EQ(TextOf(caption), "1/3");
+    const int before = stock.Read();
+    Tap(button);
+    SitThroughAd();
+    Click("claimBtn");
+    EXPECT_EQ(stock.Read(), before + 1);
+    EXPECT_EQ(videosLeft.Read(), 3);
+  }
+}
+
+TEST_F(OfferPopups, AnotherKindTakesOnlyThePictureAndKeepsTheLastOffer) {
+  LaunchInto(SceneName::HOME_SCENE);
+  Suggest(GiftType::Rocket_Booster);
+  Suggest(GiftType::Hint_Booster);
+  EXPECT_EQ(Shown<Image>("iconDecor").sprite->name, "gift_hint");
+  EXPECT_EQ(TextOf("tvTitler"), "Rocket");
+  EXPECT_EQ(TextOf("tvPrive"), "200");
+
+  Tap("payByAdsBtn");
+  SitThroughAd();
+  EXPECT_EQ(UseProfile::NumbWatchAdsRocket(), 3) << "a video pays only for the two video kinds";
+  EXPECT_EQ(TextOf("tvCountNumbAds"), "3/3");
+  EXPECT_TRUE(IsShown("SuggetBox"));
+
+  UseProfile::SetCoin(200);
+  Click("payByCoinBtn");
+  Click("claimBtn");
+  EXPECT_EQ(UseProfile::Coin(), 0);
+  EXPECT_EQ(UseProfile::Hint_Booster(), 4);
+  EXPECT_EQ(UseProfile::Roket_Booster(), 3);
+}
+
 TEST_F(OfferPopups, ThePackBoxSellsItsCardAndCanBeClosedAfterAWhile) {
   LaunchInto(SceneName::GAME_PLAY);
   Open("BoosterPackBox");
@@ -179,6 +228,25 @@ TEST_F(OfferPopups, ThePackBoxSellsItsCardAndCanBeClosedAfterAWhile) {
 
   Step(0.7);
   Tap(close);
+  EXPECT_FALSE(IsShown("BoosterPackBox"));
+}
+
+TEST_F(OfferPopups, ThePackBoxCloseButtonGrowsInOnceTwoSecondsAfterTheBoxIsMade) {
+  LaunchInto(SceneName::HOME_SCENE);
+  BoosterPackBox::Setup().Show();
+  const Node& close = Inside("BoosterPackBox", "btnClose");
+  Step(1.95);
+  EXPECT_EQ(close.Scale(), Vec3(0));
+  Step(0.3);
+  EXPECT_GT(close.Scale().x, 0.5f);
+  EXPECT_LT(close.Scale().x, 1);
+  Step(0.3);
+  EXPECT_EQ(close.Scale(), Vec3(1));
+
+  Click("BoosterPackBox", "btnClose");
+  BoosterPackBox::Setup().Show();
+  Step(kAppearSeconds);
+  Click("BoosterPackBox", "btnClose");
   EXPECT_FALSE(IsShown("BoosterPackBox"));
 }
 

@@ -49,6 +49,8 @@ void HeartBox::InitState() {
 }
 
 void HeartBox::Update() {
+  // The shop's heart card, which may be opened over this box, counts the same videos.
+  tvCountHeart->text = VideosLeftText(UseProfile::kNumbWatchAdsHeart);
   if (HeartsAreFull()) {
     txtTime->text = "FULL";
     return;

@@ -11,7 +11,8 @@ namespace kestrum {
 
 // The player's hearts, the time to the next, and one more for coins or for three videos. Once it
 // has found the hearts full, its offers are off for the rest of the scene. Its pictures follow only
-// the hearts that it gives; the time text follows the hearts every frame.
+// the hearts that it gives; the time text follows the hearts, and the video count the stored count,
+// every frame.
 class HeartBox final : public BaseBox {
  public:
   // Neither argument is used.
