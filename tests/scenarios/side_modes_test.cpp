@@ -79,10 +79,19 @@ class TileBarScenario : public SideModeTest {
   Ref<LevelController> level;
 };
 
-TEST_F(TileBarScenario, DealsWholeTriplesThatCanBeTakenAfterHalfASecond) {
+TEST_F(TileBarScenario, FloorsSlideInWithWholeTriplesToTakeAfterHalfASecond) {
   Scenes::Load(kTileBarScene);
-  Step(0.3);
+  Step(0.1);
   level = Shown<LevelController>("LevelController");
+  // Half-way in, the floors come from alternate sides; a frame's travel is 60 units.
+  const auto floorX = [this](int floor) {
+    return level->floors[floor]->GetNode().LocalPosition().x;
+  };
+  EXPECT_NEAR(floorX(0), 360, 61);
+  EXPECT_NEAR(floorX(1), -360, 61);
+  EXPECT_NEAR(floorX(2), 360, 61);
+  Step(0.2);
+  for (int floor = 0; floor < 3; ++floor) EXPECT_EQ(floorX(floor), 0);
   Take({0});
   EXPECT_THAT(Bar(), IsEmpty());
   Step(0.3);
