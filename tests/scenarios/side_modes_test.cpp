@@ -29,6 +29,7 @@ class SideModeTest : public GameTest {
     Launch();
     AwaitScene(SceneName::HOME_SCENE);
     Tap("Showcase");
+    Forget();
     Tap("Open" + entry);
     AwaitScene(scene);
     Step(0.1);
@@ -78,10 +79,19 @@ class TileBarScenario : public SideModeTest {
   Ref<LevelController> level;
 };
 
-TEST_F(TileBarScenario, DealsWholeTriplesThatCanBeTakenAfterHalfASecond) {
+TEST_F(TileBarScenario, FloorsSlideInWithWholeTriplesToTakeAfterHalfASecond) {
   Scenes::Load(kTileBarScene);
-  Step(0.3);
+  Step(0.1);
   level = Shown<LevelController>("LevelController");
+  // Half-way in, the floors come from alternate sides; a frame's travel is 60 units.
+  const auto floorX = [this](int floor) {
+    return level->floors[floor]->GetNode().LocalPosition().x;
+  };
+  EXPECT_NEAR(floorX(0), 360, 61);
+  EXPECT_NEAR(floorX(1), -360, 61);
+  EXPECT_NEAR(floorX(2), 360, 61);
+  Step(0.2);
+  for (int floor = 0; floor < 3; ++floor) EXPECT_EQ(floorX(floor), 0);
   Take({0});
   EXPECT_THAT(Bar(), IsEmpty());
   Step(0.3);
@@ -175,23 +185,44 @@ TEST_F(SideModeTest, PlaceholdersBeyondTheTilesAreAnErrorAndStayEmpty) {
   EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("4 placeholders for 3 tiles")));
 }
 
-TEST_F(SideModeTest, OnlyTheFloorDirectlyAboveBlocks) {
-  // The top tile lies right over the bottom one, and the middle one beside them.
-  Node& heap = Instantiate(MakeTemplate("Heap", [](Node& root) {
+// One tile a floor, at these places from the lowest floor up.
+Node& InstantiateHeap(const std::vector<Vec2>& places) {
+  return Instantiate(MakeTemplate("Heap", [places](Node& root) {
     auto& level = root.Add<LevelController>();
-    for (const float x : {0.0f, 300.0f, 0.0f}) {
+    for (const Vec2 place : places) {
       Node& floor = root.AddChild(fmt::format("Floor{}", level.floors.size() + 1));
-      floor.AddChild("Placeholder").Add<Tile>().GetNode().SetLocalPosition({x, 0, 0});
+      floor.AddChild("Placeholder").Add<Tile>().GetNode().SetLocalPosition({place, 0});
       level.floors.emplace_back(floor.Add<Floor>());
     }
     level.undoBtn = root.Add<Button>();
     level.TypeOfLevel = {MakeTemplate("Tile", [](Node& tile) { tile.Add<Tile>(); })};
-    level.TileAmount = {3};
+    level.TileAmount = {static_cast<int>(places.size())};
   }));
+}
+
+bool IsClickable(const Node& heap, int floor) {
+  return heap.Children()[floor].GetInActiveChildren<Tile>()->isClickable;
+}
+
+TEST_F(SideModeTest, OnlyTheFloorDirectlyAboveBlocks) {
+  // The top tile lies right over the bottom one, and the middle one beside them.
+  const Node& heap = InstantiateHeap({{0, 0}, {300, 0}, {0, 0}});
   Step(0.6);
-  for (const Node& floor : heap.Children()) {
-    ASSERT_EQ(Require<Floor>(floor).GetTilesCount(), 1);
-    EXPECT_TRUE(Require<Floor>(floor).tiles[0]->isClickable) << floor.Name();
+  for (int floor = 0; floor < 3; ++floor) EXPECT_TRUE(IsClickable(heap, floor)) << floor;
+}
+
+TEST_F(SideModeTest, ATileAboveBlocksUpTo75UnitsAwayAlongBothAxes) {
+  const std::pair<Vec2, bool> cases[] = {
+      {{75, 75}, true}, {{-75, -75}, true}, {{75.01f, 0}, false}, {{0, -75.01f}, false}};
+  std::vector<const Node*> heaps;
+  for (const auto& [above, blocked] : cases) heaps.push_back(&InstantiateHeap({{0, 0}, above}));
+  Step(0.45);
+  EXPECT_FALSE(IsClickable(*heaps[0], 1));
+  Step(0.1);
+  for (size_t i = 0; i < heaps.size(); ++i) {
+    const auto& [above, blocked] = cases[i];
+    EXPECT_EQ(IsClickable(*heaps[i], 0), !blocked) << above.x << ", " << above.y;
+    EXPECT_TRUE(IsClickable(*heaps[i], 1));
   }
 }
 
@@ -251,6 +282,28 @@ TEST_F(TapThreeScenario, TheGridLiesOnItsBoardOnAnyScreenAndBehindTheMenu) {
   Tap("Showcase");
   Tap(*AdMode::instance->adTiles[0][0]);
   EXPECT_THAT(AdMode::instance->SelectedTiles, IsEmpty());
+}
+
+TEST_F(SideModeTest, TheGridLogsEachKindAsItDealsByColumns) {
+  Open("TapThree", kTapThreeScene);
+  std::vector<std::string> logged;
+  for (const std::string& line : Logged(LogLevel::Info)) {
+    if (!line.empty() && std::ranges::all_of(line, ::isdigit)) logged.push_back(line);
+  }
+  std::vector<std::string> dealt;
+  for (int column = 0; column < AdMode::kSide; ++column) {
+    for (int row = 0; row < AdMode::kSide; ++row) {
+      const Node& tile = *AdMode::instance->adTiles[column][row];
+      EXPECT_LT(Require<AdTile>(tile).type, AdMode::kKinds);
+      dealt.push_back(std::to_string(Require<AdTile>(tile).type));
+    }
+  }
+  EXPECT_EQ(logged, dealt);
+
+  const Node& last = *AdMode::instance->adTiles[5][0];
+  EXPECT_EQ(last.Position(), Vec3(3.75f, 7, 0));
+  EXPECT_EQ(last.Scale(), Vec3(0.8f));
+  EXPECT_EQ(AdMode::instance->adTiles[0][5]->Position(), Vec3(-5, -1.75f, 0));
 }
 
 using ComboScenario = SideModeTest;

@@ -19,12 +19,12 @@ class AdMode final : public Component {
   // A tile of another kind than the selection's clears it, and does not begin a new one.
   void TileSelected(int type, Node& tile);
 
-  static inline Ref<AdMode> instance;
-
   // By column, then row.
   std::array<std::array<Ref<Node>, kSide>, kSide> adTiles;
   // Has an AdTile.
   TemplatePtr tilePrb;
+  // The first one created; never cleared.
+  static inline Ref<AdMode> instance;
   // A tile that is tapped twice counts twice.
   std::vector<Ref<Node>> SelectedTiles;
 

@@ -39,8 +39,8 @@ class LevelController final : public Component {
 
   // Where the last tile taken came from, and its slot.
   Vec3 UndoPos{0};
-  Ref<Node> oldParent;
   int undoIndex = 0;
+  Ref<Node> oldParent;
 
   // Nothing reads these: matches, counted round from 1 to 2, and other takes, from 1 to 4.
   int countWinVoice = 0;
