@@ -11,16 +11,18 @@
 
 namespace kestrum {
 
-// Reads a cell into an int, a float, a bool, a text, or a type with a static Parse that throws when
-// it fails. False, with `field` unchanged, when the cell does not suit it.
+template <class T>
+concept IsCellNumber =
+    std::is_arithmetic_v<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
+    !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t> &&
+    !std::same_as<T, wchar_t>;
+
+// Reads a cell into a number of any width, a bool, a text, or a type with a static Parse that
+// throws when it fails. False, with `field` unchanged, when the cell does not suit it.
 template <class Field>
 bool ParseCell(const std::string& cell, Field& field) {
-  if constexpr (std::same_as<Field, int>) {
-    const auto number = ParseConfigInt(cell);
-    field = number.value_or(field);
-    return number.has_value();
-  } else if constexpr (std::same_as<Field, float>) {
-    const auto number = ParseConfigFloat(cell);
+  if constexpr (IsCellNumber<Field>) {
+    const auto number = ParseConfigNumber<Field>(cell);
     field = number.value_or(field);
     return number.has_value();
   } else if constexpr (std::same_as<Field, bool>) {

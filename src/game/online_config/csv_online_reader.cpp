@@ -11,15 +11,13 @@
 namespace kestrum {
 namespace {
 
-constexpr std::string_view TRIM_CHARS = "\"\r";
-constexpr std::string_view SPLIT_RE = ",";
-constexpr std::string_view LINE_SPLIT_RE = "\n\r";
 constexpr std::chrono::seconds kDownloadLimit{30};
 
 std::string_view Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(TRIM_CHARS);
+  constexpr std::string_view kTrim = CSVOnlineReader::TRIM_CHARS;
+  const size_t first = text.find_first_not_of(kTrim);
   if (first == text.npos) return {};
-  return text.substr(first, text.find_last_not_of(TRIM_CHARS) + 1 - first);
+  return text.substr(first, text.find_last_not_of(kTrim) + 1 - first);
 }
 
 std::vector<std::string_view> SplitAtAny(std::string_view text, std::string_view separators) {
@@ -100,7 +98,7 @@ CsvTable CSVOnlineReader::ReadNew(std::string_view text) {
   };
 
   for (size_t i = 0; i <= text.size(); ++i) {
-    const char c = i < text.size() ? text[i] : '\n';
+    const char c = i < text.size() ? text[i] : comma.front();
     if (c == '"' && text.substr(i + 1).starts_with('"')) {
       cell += text[++i];
     } else if (c == '"') {

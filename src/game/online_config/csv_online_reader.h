@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/resources.h"
@@ -21,6 +22,14 @@ using CsvTable = std::vector<CsvRow>;
 // Comma-separated tables whose first line names the columns.
 class CSVOnlineReader {
  public:
+  // Trimmed from both ends of cells and column names.
+  static constexpr std::string_view TRIM_CHARS = "\"\r";
+  // Where Read splits cells, and lines; the latter splits at each one of these characters.
+  static constexpr std::string_view SPLIT_RE = ",";
+  static constexpr std::string_view LINE_SPLIT_RE = "\n\r";
+  // What ReadNew puts after its text, so that the last line ends too.
+  static constexpr std::string_view comma = "\n";
+
   // Blocks until the download ends, so it is for tools and not for play. A failed download is
   // logged and gives an empty table; otherwise this is ReadNew of it.
   static CsvTable ReadGSheet(const std::string& sheetId, int gid);

@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/preference_store.h"
+#include "game/backend/context.h"
+#include "game/backend/g_services.h"
 #include "game/backend/replies.h"
 #include "game/backend/requests.h"
 #include "game/backend/user_data_services.h"
@@ -111,6 +113,14 @@ TEST_F(CloudDataTest, TheQueueIsSavedOnceAndLastsToTheNextRun) {
   EXPECT_EQ(Cloud().PrivateDataQueueNew().at("coin").Val.AsInt(), 7);
 }
 
+TEST_F(CloudDataTest, AnEmptyObjectOrNullLoadsAsAnEmptyQueue) {
+  Prefs().SetString(kKey, "{}");
+  Prefs().SetString(UserDataServices::EVENT_STREAM_CACHED, "null");
+  EXPECT_TRUE(Cloud().PrivateDataQueueNew().empty());
+  EXPECT_TRUE(Cloud().Event_queue().empty());
+  EXPECT_EQ(UserDataServices::DataChangeCount(), 0);
+}
+
 TEST_F(CloudDataTest, ADamagedQueueIsReportedAndNeverOverwritten) {
   Prefs().SetString(kKey, R"({"coin": {"Key")");
   EXPECT_THROW(Cloud().PrivateDataQueueNew(), JsonError);
@@ -121,6 +131,20 @@ TEST_F(CloudDataTest, ADamagedQueueIsReportedAndNeverOverwritten) {
   EXPECT_THAT(Logged(LogLevel::Error), Contains(StartsWith("Save Error")));
   EXPECT_EQ(Prefs().GetString(kKey), R"({"coin": {"Key")");
   EXPECT_TRUE(Cloud().private_change);
+}
+
+using ContextTest = GameTest;
+
+TEST_F(ContextTest, WithoutALoginEachReadGivesAFreshEmptyProfile) {
+  Context::CurrentUserPlayfabProfile()->GoogleId = "g";
+  EXPECT_FALSE(GServices::IsGoogleLinked() || GServices::IsVerified());
+  EXPECT_EQ(Context::MAX_LEVEL(), 2500);
+
+  const auto profile = std::make_shared<ProfileModel>();
+  profile->AppleId = "a";
+  Context::SetCurrentUserPlayfabProfile(profile);
+  EXPECT_TRUE(GServices::IsAppleLinked() && GServices::IsVerified());
+  EXPECT_FALSE(GServices::IsFBLinked() || GServices::IsGameCenterLinked());
 }
 
 }  // namespace

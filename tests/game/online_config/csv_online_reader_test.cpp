@@ -49,19 +49,24 @@ struct Monster {
 
   int lives = 1;
   float size = 1;
+  double weight = 0;
+  int64_t id = 0;
   bool flies = false;
   std::string name;
   Doubled power;
   int speed = 0;
   static inline int herd = 0;
 };
-BOOST_DESCRIBE_STRUCT(Monster, (), (lives, size, flies, name, power, herd, Speed, SetSpeed))
+BOOST_DESCRIBE_STRUCT(Monster, (),
+                      (lives, size, weight, id, flies, name, power, herd, Speed, SetSpeed))
 
 using CsvRecordsTest = GameTest;
 
 TEST_F(CsvRecordsTest, CellsFillFieldsByName) {
   auto monster = CSVOnlineReader::Create<Monster>({{"lives", " 12"},
                                                    {"size", "1.5"},
+                                                   {"weight", "2.25"},
+                                                   {"id", " -9000000000"},
                                                    {"flies", "TRUE"},
                                                    {"name", "12"},
                                                    {"power", "4"},
@@ -69,6 +74,7 @@ TEST_F(CsvRecordsTest, CellsFillFieldsByName) {
   CSVOnlineReader::Populate(monster, {{"lives", "3x"}, {"power", "weak"}, {"Name", "other"}});
   EXPECT_EQ(std::tie(monster.lives, monster.size, monster.flies, monster.name, monster.power.value),
             std::tuple(12, 1.5f, true, "12", 8));
+  EXPECT_EQ(std::tie(monster.weight, monster.id), std::tuple(2.25, -9'000'000'000));
   EXPECT_EQ(Monster::herd, 9);
   EXPECT_THAT(Logged(LogLevel::Info), Contains(HasSubstr("lives")));
 

@@ -48,9 +48,10 @@ TEST_F(GameServicesTest, ADeadServerStillLeavesAnalyticsReady) {
   EXPECT_THAT(Logged(), testing::Each(testing::Not(testing::HasSubstr("secret"))));
 }
 
-TEST_F(GameServicesTest, AFailedDependencyCheckEndsTheStart) {
+TEST_F(GameServicesTest, TheCheckRunsOnceASecondAfterTheStartAndAFailureEndsIt) {
   struct Unavailable : CloudConfig {
     Stream<DependencyStatus> CheckAndFixDependencies() override {
+      ++checks;
       return Stream<DependencyStatus>::Just(DependencyStatus::UnavailableOther);
     }
     void Fetch(std::chrono::seconds, TaskHandler) override { ADD_FAILURE(); }
@@ -59,10 +60,19 @@ TEST_F(GameServicesTest, AFailedDependencyCheckEndsTheStart) {
     FetchInfo Info() const override { return {}; }
     std::vector<std::string> Keys() const override { return {}; }
     std::string Value(const std::string&) const override { return {}; }
+
+    int checks = 0;
   };
-  Sdks::Provider<CloudConfig>() = std::make_unique<Unavailable>();
+  auto unavailable = std::make_unique<Unavailable>();
+  const Unavailable& cloud = *unavailable;
+  Sdks::Provider<CloudConfig>() = std::move(unavailable);
   Start();
+  Step(0.9);
+  EXPECT_EQ(cloud.checks, 0);
+  Step(0.2);
+  EXPECT_EQ(cloud.checks, 1);
   Step(70);
+  EXPECT_EQ(cloud.checks, 1);
   EXPECT_THAT(Logged(),
               ElementsAre("Could not resolve all Firebase dependencies: UnavailableOther"));
   EXPECT_FALSE(AnalyticsController::FirebaseInitialized() || finished);
