@@ -71,7 +71,7 @@ MusicManagerGameBase& BuildSounds(Node& node) {
   sounds.soundUISource = node.AddChild("soundUISource").Add<AudioSource>();
   sounds.winMusic = AudioClip::Load("win");
   sounds.loseMusic = AudioClip::Load("lose");
-  sounds.bgMusic = AudioClip::Load("music");
+  sounds.BGMusic = AudioClip::Load("music");
   sounds.clickSound = AudioClip::Load("click");
   sounds.startLevel = AudioClip::Load("level_start");
   for (const auto& [name, clip, coolDown] : kNamedClips) {

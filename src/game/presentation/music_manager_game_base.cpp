@@ -34,7 +34,7 @@ float MusicManagerGameBase::SoundVolume() const {
   return IsSwitchedOn(SourceAudio::Effect) ? 1 : 0;
 }
 
-float MusicManagerGameBase::MasterVolume() const { return Prefs().GetFloat(kMasterKey, 0); }
+float MusicManagerGameBase::MasterVolume() const { return Prefs().GetFloat(MASTER_KEY, 0); }
 
 bool MusicManagerGameBase::IsSwitchedOn(SourceAudio source) const {
   return source == SourceAudio::Music ? UseProfile::OnMusic() : UseProfile::OnSound();
@@ -102,7 +102,7 @@ void MusicManagerGameBase::ClipDelayHandle() {
   }
 }
 
-void MusicManagerGameBase::PlayBGMusic() { Play(*musicSource, bgMusic); }
+void MusicManagerGameBase::PlayBGMusic() { Play(*musicSource, BGMusic); }
 
 void MusicManagerGameBase::PlayMusic(const ClipPtr& clip) {
   if (!SwitchMusic(clip)) return;
@@ -115,8 +115,8 @@ void MusicManagerGameBase::RandomizeMusic(std::span<const ClipPtr> choices) {
 }
 
 bool MusicManagerGameBase::SwitchMusic(const ClipPtr& clip) {
-  if (!clip || clip == currentMusic) return false;
-  currentMusic = clip;
+  if (!clip || clip == _currentMusic) return false;
+  _currentMusic = clip;
   musicSource->clip = clip;
   musicSource->PlayDelayed(delayTime);
   return true;

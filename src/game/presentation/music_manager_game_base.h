@@ -27,7 +27,7 @@ class MusicManagerGameBase final : public Component {
 
   // The music source's volume while music is on.
   static constexpr float kBackgroundVolume = 0.15f;
-  static constexpr char kMasterKey[] = "MASTER_KEY";
+  static constexpr char MASTER_KEY[] = "MASTER_KEY";
 
   std::map<NameMusic, MusicData> clips;
   Ref<AudioSource> effectSource;
@@ -39,7 +39,7 @@ class MusicManagerGameBase final : public Component {
   float delayTime = 0.5f;
   ClipPtr winMusic;
   ClipPtr loseMusic;
-  ClipPtr bgMusic;
+  ClipPtr BGMusic;
   ClipPtr clickSound;
   ClipPtr startLevel;
 
@@ -112,7 +112,7 @@ class MusicManagerGameBase final : public Component {
   // False when there is nothing to switch to.
   bool SwitchMusic(const ClipPtr& clip);
 
-  ClipPtr currentMusic;
+  ClipPtr _currentMusic;
 };
 
 using SourceAudio = MusicManagerGameBase::SourceAudio;

@@ -74,6 +74,8 @@ TEST_F(MusicManagerTest, NewMusicStartsAfterTheDelayAndOnlyOnce) {
   Step(0.05);
   EXPECT_EQ(TimesPlayed("snap"), 1);
   EXPECT_EQ(sounds->musicSource->Volume(), 1);
+  UseProfile::SetOnMusic(true);
+  EXPECT_EQ(sounds->musicSource->Volume(), 0.15f);
 
   sounds->StopMusic();
   sounds->PlayMusic(AudioClip::Load("snap"));
@@ -92,6 +94,11 @@ TEST_F(MusicManagerTest, ANamedClipCoolsDownOnGameTime) {
   Step(0.55);
   sounds->PlayOneShot(NameMusic::Beep);
   EXPECT_EQ(TimesPlayed("beep"), 2);
+
+  sounds->clips.at(NameMusic::Friction).spaceDelayTime = 0;
+  sounds->PlayOneShot(NameMusic::Friction);
+  sounds->PlayOneShot(NameMusic::Friction);
+  EXPECT_EQ(TimesPlayed("friction"), 2);
 }
 
 TEST_F(MusicManagerTest, ComponentsSoundOnEnableClickAndToggle) {
