@@ -24,7 +24,7 @@ Vec3 Turned(Vec3 vector, float angle, Vec3 start, bool mindQuadrant) {
   angle = std::abs(angle > 360 ? angle - 360 : angle);
   if (mindQuadrant && angle > 90 && angle < 270) vector = -vector;
   const Vec3 ahead = Helper::GetPointDistanceFromObject(1, vector, start);
-  const float aside = std::tan(glm::radians(angle));
+  const float aside = std::tan(angle * 3.1415927f / 180);
   return Normalized(Helper::GetPointDistanceFromObject(aside, Clockwise(vector), ahead) - start);
 }
 

@@ -1,8 +1,10 @@
 #include <cmath>
-#include <numeric>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/host/host.h"
 #include "game/framework/helper.h"
@@ -19,7 +21,8 @@ std::optional<int> DrawExcept(std::vector<int> choices, const std::vector<int>& 
 
 bool ScreenHasAspect(int across, int up) {
   const glm::ivec2 screen(Host::Current().ScreenSize());
-  return screen.x * up == screen.y * across;
+  const int divisor = Helper::gcd(screen.x, screen.y);
+  return divisor != 0 && screen.x / divisor == across && screen.y / divisor == up;
 }
 
 }  // namespace
@@ -48,7 +51,13 @@ int Helper::RandomUnduplicated(std::vector<int> diff, const std::vector<int>& ol
 
 float Helper::DecimalRounding(float number, int decimals) {
   const double power = std::pow(10.0, decimals);
-  return static_cast<float>(std::trunc(power * number) / power);
+  const double shifted = std::trunc(power * number);
+  // Through a 32-bit whole number where the product fits one.
+  const bool fits = shifted >= std::numeric_limits<int32_t>::min() &&
+                    shifted <= std::numeric_limits<int32_t>::max();
+  const float whole =
+      fits ? static_cast<float>(static_cast<int32_t>(shifted)) : static_cast<float>(shifted);
+  return whole / static_cast<float>(power);
 }
 
 std::vector<int> Helper::SetPos(int numCount, int maxERow) {
@@ -84,7 +93,10 @@ std::vector<int> Helper::PosHandle(int count, int maxERow) {
   return rows;
 }
 
-int Helper::gcd(int a, int b) { return std::gcd(a, b); }
+int Helper::gcd(int a, int b) {
+  while (b != 0) a = std::exchange(b, a % b);
+  return a;
+}
 
 bool Helper::IsFourThreeAspect() { return ScreenHasAspect(3, 4); }
 

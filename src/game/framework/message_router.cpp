@@ -1,12 +1,27 @@
 #include "game/framework/message_router.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 
 namespace kestrum {
+namespace {
+
+// Call inside a catch block.
+std::string FailureText() {
+  try {
+    throw;
+  } catch (const std::exception& failure) {
+    return failure.what();
+  } catch (...) {
+    return "an unknown failure";
+  }
+}
+
+}  // namespace
 
 void MessageRouter::Add(const MessageHandler& handler) {
   auto& list = handlers[handler.type];
@@ -32,9 +47,9 @@ void MessageRouter::Raise(const std::type_info& type, const void* message) {
     for (const MessageHandler& handler : std::vector(entry->second)) {
       if (handler.target) (*handler.delegate)(message);
     }
-  } catch (const std::exception& failure) {
+  } catch (...) {
     isRaisingMessage = isNested;
-    Log::Error("Exception while raising message {}: {}", TypeName(type), failure.what());
+    Log::Error("Exception while raising message {}: {}", TypeName(type), FailureText());
     return;
   }
   isRaisingMessage = isNested;

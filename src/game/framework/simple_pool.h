@@ -6,8 +6,8 @@
 namespace kestrum {
 
 // A registry of pools that lasts for the run. Registries share nothing: a copy must go back to the
-// one that spawned it.
-template <int Registry>
+// one that spawned it. Only the first registry runs an action as a copy goes back.
+template <bool TakesDespawnAction>
 class PoolRegistry {
  public:
   // Optional: a pool comes into being on first use.
@@ -25,8 +25,10 @@ class PoolRegistry {
     return Require<T>(Spawn(prefab, position, rotation));
   }
 
-  // `actionDespawn` runs first. A node that this registry did not make is destroyed instead.
-  static void Despawn(Node& node, const Action& actionDespawn = nullptr) {
+  // A node that this registry did not make is destroyed instead.
+  static void Despawn(Node& node) { pools->Despawn(node, nullptr); }
+  // `actionDespawn` runs first, and only for a node of this registry's.
+  static void Despawn(Node& node, const Action& actionDespawn) requires TakesDespawnAction {
     pools->Despawn(node, actionDespawn);
   }
 
@@ -54,8 +56,8 @@ class PoolRegistry {
 };
 
 // Reward animations and effects.
-using SimplePool = PoolRegistry<1>;
+using SimplePool = PoolRegistry<true>;
 // Puzzle pieces and the pointing hand.
-using SimplePool2 = PoolRegistry<2>;
+using SimplePool2 = PoolRegistry<false>;
 
 }  // namespace kestrum

@@ -24,11 +24,12 @@ class Wexl {
     float max;
   };
 
-  // Every order is equally likely.
+  // Every order is equally likely. The draws come from a generator of Wexl's own, so that what
+  // else the game draws does not change the orders it makes.
   template <class T>
   static void Shuffle(std::vector<T>& list) {
     const int count = static_cast<int>(list.size());
-    for (int i = 0; i < count; ++i) Swap(list, i, Random::Range(i, count));
+    for (int i = 0; i < count; ++i) Swap(list, i, DrawIndex(i, count));
   }
 
   template <class T>
@@ -58,9 +59,11 @@ class Wexl {
   // Of the node's box collider, or else of its size delta around its position.
   static Bounds GetBounds(const Node& rect);
   // Touching counts; lying at different depths does not.
-  static bool isUIOverLaps(const Node& rect1, const Node& rect2) {
-    return GetBounds(rect1).Intersects(GetBounds(rect2));
-  }
+  static bool isUIOverLaps(const Node& rect1, const Node& rect2);
+
+ private:
+  // From `first` up to but not including `end`, from the shuffles' generator.
+  static int DrawIndex(int first, int end);
 };
 
 }  // namespace kestrum

@@ -80,6 +80,9 @@ TEST_F(EventDispatcherTest, ASecondBusEndsWithTheFrameAndTheFirstWithItsScene) {
   const Ref<EventDispatcher> second = Node::Create("Second").Add<EventDispatcher>();
   Step();
   EXPECT_FALSE(second);
+  EXPECT_THAT(Logged(), testing::Contains("An instance of EventDispatcher already exist : "
+                                          "Singleton - EventDispatcher So destroy this instance : "
+                                          "Second"));
   Bus().PostEvent(kEvent);
 
   Scenes::Load("Empty");

@@ -159,6 +159,19 @@ TEST_F(HelperTest, NumbersAreCutDownNotRounded) {
   EXPECT_EQ(Wexl::VectorToInt({-0.5f, 1.5f}), Vec2(-1, 1));
 }
 
+TEST_F(HelperTest, ShufflesKeepToTheirOwnSequence) {
+  const auto secondOrder = [&](int drawsBetween) {
+    Restart();
+    std::vector<int> list(8);
+    std::iota(list.begin(), list.end(), 0);
+    Wexl::Shuffle(list);
+    for (int i = 0; i < drawsBetween; ++i) Random::Range(0, 100);
+    Wexl::Shuffle(list);
+    return list;
+  };
+  EXPECT_EQ(secondOrder(0), secondOrder(5));
+}
+
 TEST_F(HelperTest, ShuffleGivesEveryOrderEvenOdds) {
   std::map<std::vector<int>, int> seen;
   for (int i = 0; i < 12'000; ++i) {
@@ -220,6 +233,23 @@ TEST_F(HelperTest, ManualTimersFireOnce) {
     EXPECT_EQ(Wexl::ManualCoutdown(down), answer);
   }
   EXPECT_EQ(Wexl::ManualInvoke(up, -1), 1);
+}
+
+TEST_F(HelperTest, AspectsAreExactAndUpright) {
+  const struct {
+    Vec2 screen;
+    bool fourThree, sixteenNine;
+  } kCases[] = {
+      {{1080, 1920}, false, true},
+      {{1920, 1080}, false, false},
+      {{1440, 1920}, true, false},
+      {{1080, 2400}, false, false},
+  };
+  for (const auto& [screen, fourThree, sixteenNine] : kCases) {
+    host.screen = screen;
+    EXPECT_EQ(Helper::IsFourThreeAspect(), fourThree) << screen.x << "x" << screen.y;
+    EXPECT_EQ(Helper::IsSixteenNineAspect(), sixteenNine) << screen.x << "x" << screen.y;
+  }
 }
 
 TEST_F(HelperTest, RectanglesOverlapAtAnEdgeButNotAcrossDepths) {

@@ -100,7 +100,12 @@ TEST_F(ServicesTest, AFailingHandlerEndsOnlyThatRaise) {
   GameUtils::RemoveHandler(failing);
   GameUtils::RaiseMessage(2);
   EXPECT_EQ(heard, "a");
-  EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("Exception while raising message int: no"));
+
+  GameUtils::AddHandler(Handler<double>(Application::Current(), [](double) { throw 0; }));
+  GameUtils::RaiseMessage(0.5);
+  EXPECT_THAT(Logged(LogLevel::Error),
+              ElementsAre("Exception while raising message int: no",
+                          "Exception while raising message double: an unknown failure"));
 }
 
 TEST_F(ServicesTest, MessagesFlowIntoAStreamUntilItIsCancelled) {

@@ -19,7 +19,8 @@ TEST_F(SimplePoolTest, CopiesComeBackInOrderOnceEachAndArePlacedBeforeTheyRun) {
   Node& first = SimplePool::Spawn(piece);
   Node& second = SimplePool::Spawn(piece);
   Node& destroyed = SimplePool::Spawn(piece);
-  for (Node* copy : {&destroyed, &second, &second, &first}) SimplePool::Despawn(*copy);
+  for (Node* copy : {&destroyed, &second, &second}) SimplePool::Despawn(*copy);
+  SimplePool::Despawn(first, [&] { EXPECT_TRUE(first.IsActive()); });
   EXPECT_FALSE(first.IsActive());
   destroyed.DestroyNow();
 
