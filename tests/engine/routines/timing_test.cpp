@@ -109,7 +109,7 @@ TEST_F(Timing, OnlyUnscaledTweensPlayWhileTimeStandsStill) {
 TEST_F(Timing, ASequencePlaysItsPartsInTurnAndCompletesLast) {
   Tween::Sequence(node)
       .Append(TweenScale(node, 2, 0.25f).OnComplete(owner, Mark()))
-      .Join(TweenLocalMoveX(node, 9, 0.5f).OnComplete(owner, Mark()))
+      .Join(TweenLocalMove(node, {9, 0, 0}, 0.5f).OnComplete(owner, Mark()))
       .Append(TweenScale(node, 4, 0.5f).SetEase(Ease::Linear).OnComplete(owner, Mark()))
       .OnComplete(owner, [&] { marks.push_back(0); });
   Step(0.75);
