@@ -47,7 +47,6 @@ std::optional<Key> KeyNamed(std::string_view name) {
 }
 
 Vec2 Input::PointerPosition() { return state->pointer; }
-bool Input::PointerHeld() { return state->held; }
 bool Input::PointerReleased() { return state->released; }
 bool Input::KeyDown(Key key) { return Happened(Kind::KeyDown, key); }
 bool Input::KeyUp(Key key) { return Happened(Kind::KeyUp, key); }

@@ -29,7 +29,6 @@ struct InputEvent {
 class Input {
  public:
   static Vec2 PointerPosition();
-  static bool PointerHeld();
   // Losing the window's focus counts as a release.
   static bool PointerReleased();
   static bool KeyDown(Key key);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 namespace kestrum {
 
 // Owns a file or socket descriptor. False when the call that should have made it failed.
@@ -10,9 +8,7 @@ class Descriptor {
   explicit Descriptor(int opened) : number(opened) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (number >= 0) close(number);
-  }
+  ~Descriptor();
 
   explicit operator bool() const { return number >= 0; }
   int operator*() const { return number; }

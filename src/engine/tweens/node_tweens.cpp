@@ -22,16 +22,6 @@ Tween TweenLocalMove(Node& node, Vec3 localPosition, float duration) {
                        duration);
 }
 
-Tween TweenLocalMoveX(Node& node, float x, float duration) {
-  return Tween::To(
-      node, x, duration, [&node] { return node.LocalPosition().x; },
-      [&node](float value) {
-        Vec3 position = node.LocalPosition();
-        position.x = value;
-        node.SetLocalPosition(position);
-      });
-}
-
 Tween TweenAnchoredPosition(Node& node, Vec2 position, float duration) {
   return TweenProperty(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, position,
                        duration);

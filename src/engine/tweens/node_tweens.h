@@ -9,7 +9,6 @@ namespace kestrum {
 
 Tween TweenMove(Node& node, Vec3 worldPosition, float duration);
 Tween TweenLocalMove(Node& node, Vec3 localPosition, float duration);
-Tween TweenLocalMoveX(Node& node, float x, float duration);
 Tween TweenAnchoredPosition(Node& node, Vec2 position, float duration);
 Tween TweenSize(Node& node, Vec2 sizeDelta, float duration);
 Tween TweenScale(Node& node, Vec3 scale, float duration);

@@ -26,6 +26,12 @@ Routine MarkAfter(Wait wait, Action mark) {
   mark();
 }
 
+Routine MarkAroundAFrame(Action mark) {
+  mark();
+  co_await NextFrame();
+  mark();
+}
+
 Routine MarkAfterNested(Routine nested, Action mark) {
   co_await NextFrame();
   co_await std::move(nested);
@@ -46,6 +52,14 @@ TEST_F(Timing, EachWaitEndsInItsFrame) {
   EXPECT_EQ(frameOf(RealSeconds(0.5f)), 30);
   EXPECT_EQ(frameOf(Until([checks = 0]() mutable { return ++checks == 4; })), 4);
   EXPECT_EQ(frameOf(TweenScale(node, 2, 0.1f)), 13);
+}
+
+TEST_F(Timing, TheFirstStepRunsInsideTheStart) {
+  const int64_t start = Time::Frame();
+  owner.StartRoutine(MarkAroundAFrame(Mark()));
+  EXPECT_THAT(marks, ElementsAre(start));
+  Step();
+  EXPECT_THAT(marks, ElementsAre(start, start + 1));
 }
 
 TEST_F(Timing, EndOfFrameComesInTheSameFrame) {
@@ -95,7 +109,7 @@ TEST_F(Timing, OnlyUnscaledTweensPlayWhileTimeStandsStill) {
 TEST_F(Timing, ASequencePlaysItsPartsInTurnAndCompletesLast) {
   Tween::Sequence(node)
       .Append(TweenScale(node, 2, 0.25f).OnComplete(owner, Mark()))
-      .Join(TweenLocalMoveX(node, 9, 0.5f).OnComplete(owner, Mark()))
+      .Join(TweenLocalMove(node, {9, 0, 0}, 0.5f).OnComplete(owner, Mark()))
       .Append(TweenScale(node, 4, 0.5f).SetEase(Ease::Linear).OnComplete(owner, Mark()))
       .OnComplete(owner, [&] { marks.push_back(0); });
   Step(0.75);
