@@ -26,4 +26,6 @@ float Random::Range(float low, float high) {
   return std::lerp(low, high, static_cast<float>(Range(0, kSteps + 1)) / kSteps);
 }
 
+uint32_t Random::Seed() { return static_cast<uint32_t>(generator->bits()); }
+
 }  // namespace kestrum

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace kestrum {
 
 // One uniform generator for the whole game, seeded by the Host, so that a seed replays a run.
@@ -9,6 +11,8 @@ class Random {
   static int Range(int first, int end);
   // Both ends included.
   static float Range(float low, float high);
+  // For a generator of the caller's own.
+  static uint32_t Seed();
 };
 
 }  // namespace kestrum
