@@ -6,16 +6,22 @@
 //   KESTRUM_RANDOM_MINUTES=60 KESTRUM_RANDOM_SEED=1 build/check/kestrum-tests
 //   --gtest_filter='RandomPlay.*'
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <limits>
 #include <set>
 
+#include "engine/prefs/preference_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/scene_fade.h"
 #include "game/framework/scene_name.h"
+#include "game/profile/gift_type.h"
 #include "game/profile/unlocked_levels.h"
 #include "game/puzzle/level_bundle.h"
+#include "game/scenes/button_level.h"
 #include "support/play_test.h"
 #include "support/random_player.h"
 
@@ -39,15 +45,23 @@ class AbuseTest : public PlayTest {
   void FinishALevel() {
     StepUntil(
         [] {
-          const auto scene = Scenes::Current();
-          return !SceneFade::IsFading() &&
-                 (scene == SceneName::HOME_SCENE || scene == SceneName::GAME_PLAY);
+          const auto play = GamePlayController::Instance();
+          const bool loaded = play && play->playerContain && play->playerContain->levelData;
+          return !SceneFade::IsFading() && (Scenes::Current() == SceneName::HOME_SCENE || loaded);
         },
         30);
     if (Scenes::Current() == SceneName::HOME_SCENE) {
-      // Not the last level, after which Next leads home.
-      const int level = std::min(*Unlocked().rbegin(), LevelBundle::kLastLevel - 1);
-      Node& button = Shown(fmt::format("Level_{}", level));
+      // The highest one open, but not the last level, after which Next leads home.
+      const ButtonLevel* chosen = nullptr;
+      for (const Node* node : ActiveNodes()) {
+        const auto* level = node->Get<ButtonLevel>();
+        if (level && level->wasComplete && level->idLevel < LevelBundle::kLastLevel &&
+            (!chosen || level->idLevel > chosen->idLevel)) {
+          chosen = level;
+        }
+      }
+      if (!chosen) throw std::runtime_error("no level is open on the home screen");
+      Node& button = chosen->btnClick->GetNode();
       ScrollTo(button);
       Tap(button);
     }
@@ -159,6 +173,175 @@ class RandomPlay : public AbuseTest {
 TEST_F(RandomPlay, LosesNoProgressAndLeavesALevelToFinish) { Play(/*showcase=*/false); }
 
 TEST_F(RandomPlay, WithTheDeveloperMenuToo) { Play(/*showcase=*/true); }
+
+// Every key that the game reads, by what it holds.
+enum class Holds { Number, Fraction, Text, Date, Json };
+
+struct StoredKey {
+  std::string key;
+  Holds holds;
+};
+
+std::vector<StoredKey> GameKeys() {
+  using enum Holds;
+  std::vector<StoredKey> keys{
+      // The profile
+      {"level_egg_chest", Number},
+      {"CURRENT_LEVEL", Number},
+      {"Datas/DataLevelSave", Json},
+      {"winstreak", Number},
+      {"level_of_level_chest", Number},
+      {"coin", Number},
+      {"Hint_Booster", Number},
+      {"tnt_booster", Number},
+      {"rocket_booster", Number},
+      {"free_booster", Number},
+      {"atom_booster", Number},
+      {"flameup_item", Number},
+      {"fastboom_item", Number},
+      {"timeboom_item", Number},
+      {"fire_start", Number},
+      {"boom_start", Number},
+      {"heart", Number},
+      {"TIME_LAST_OVER_HEALTH", Date},
+      {"is_unlimit_heart", Number},
+      {"time_unlimit_heart", Date},
+      {"was_bought_unlimit_time", Number},
+      {"LAST_TIME_ONLINE", Date},
+      {"need_check_shop", Number},
+      {"numb_watch_ads_tnt", Number},
+      {"numb_watch_ads_rocket", Number},
+      {"numb_watch_ads_heart", Number},
+      {"numb_watch_ads_coin", Number},
+      {"REMOVE_ADS", Number},
+      {"NUMBER_OF_ADS_IN_DAY", Number},
+      {"ONOFF_VIBRATION", Number},
+      {"ONOFF_SOUND", Number},
+      {"ONOFF_MUSIC", Number},
+      {"LOADING_COMPLETE", Number},
+      {"FIRST_TIME_INSTALL", Number},
+      {"CAN_SHOW_RATE", Number},
+      {"days_played", Number},
+      {"retent_type", Number},
+      {"first_show_open_ads", Number},
+      {"score_ranking", Number},
+      {"egg_chest", Number},
+      {"level_of_bird_chest", Number},
+      {"current_level_of_level_chest", Number},
+      {"current_level_of_bird_chest", Number},
+      {"redo_booster", Number},
+      {"number_of_displayed_interst_itial_d0_d1_key", Number},
+      {"number_of_displayed_interst_itial_d1_key", Number},
+      {"number_reward_showed", Number},
+      {"number_inter_showed", Number},
+      {"CURRENT_LEVEL_PLAY", Number},
+      {"FIRST_TIME_OPEN_GAME", Date},
+      {"LAST_TIME_OPEN_GAME", Date},
+      {"LAST_TIME_RESET_SALE_PACK_SHOP", Date},
+      {"date_recive_gift_daily", Date},
+      {"VERSION_FIRST_INSTALL", Number},
+      {"count_number_watch_video_in_shop", Number},
+      {"LastTimeCountAds", Date},
+      // The tutorial, the language and the music
+      {"is_done_tutGamePlay_Step_1", Number},
+      {"Language", Text},
+      {"MASTER_KEY", Fraction},
+      // The ad counters and the analytics
+      {"Amount_Inter_Click", Number},
+      {"Amount_VideoReward_Click", Number},
+      {"Amount_Baner_Click", Number},
+      {"Amount_Load_Fail_Inter", Number},
+      {"Amount_Load_Fail_Baner", Number},
+      {"Time_Load_Fail_Inter", Date},
+      {"Time_Load_Fail_Baner", Date},
+      {"TODAY_ADS", Text},
+      {"CountEvent_new_total_inter_count", Number},
+      {"CountEvent_new_total_reward_count", Number},
+      // The backend
+      {"SERVER_INDEX", Number},
+      {"d8426e4241c2ae920792ecc58c0c660c", Text},
+      {"PRIVATE_DATAQUEUE_V1", Json},
+      {"EVENT_STREAM_CACHED", Json},
+      {"DATA_CHANGE_COUNT", Number},
+      {"DATA_EVENT_COUNT", Number},
+  };
+  // The shop
+  boost::mp11::mp_for_each<boost::describe::describe_enumerators<GiftType>>([&](auto gift) {
+    keys.push_back({std::string("WasClaim") + gift.name, Number});
+  });
+  for (const char* pack : {"premium", "fire", "boom", "support", "immortal", "coins_1", "coins_2",
+                           "coins_3", "remove_ads"}) {
+    keys.push_back({std::string("Is_Buy_") + pack, Number});
+  }
+  return keys;
+}
+
+// What each kind of key is given in one launch.
+struct Damage {
+  const char* name;
+  PrefValue number;
+  PrefValue fraction;
+  PrefValue text;
+  PrefValue date;
+  PrefValue json;
+  // Set after the others.
+  std::vector<std::pair<const char*, PrefValue>> except;
+};
+
+const Damage kDamages[] = {
+    {"the wrong type", "seven", "loud", 7, 7, 2.5f},
+    {"garbage", "\xff\xfe", "0.5", "\xff\xfe\x01 \\/..", "12x", "[1,"},
+    {"the lowest numbers", StoredInt::kMin, -1e30f, "", "-9223372036854775808", "[1,-2147483648]"},
+    {"the highest numbers", StoredInt::kMax, std::numeric_limits<float>::quiet_NaN(),
+     std::string(100'000, 'x'), "9223372036854775807", "[1,2147483647]"},
+    {"the wrong shapes", -1, std::numeric_limits<float>::infinity(), "{}", "-1",
+     R"({"a": {"b": [null]}, "c": 1})"},
+    {"deep nesting", 0, 0.0f, std::string(100'000, '{'), std::string(100'000, '['),
+     std::string(100'000, '[')},
+};
+
+class StoredGarbage : public AbuseTest {
+ protected:
+  static constexpr double kAppearSeconds = 0.6;
+
+  StoredGarbage() { line.settings.showcase = true; }
+};
+
+TEST_F(StoredGarbage, NoKeyHoldingTheWrongTypeOrGarbageStopsALevelBeingPlayed) {
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.name);
+    Restart();
+    Prefs().DeleteAll();
+    for (const auto& [key, holds] : GameKeys()) {
+      const PrefValue* values[] = {&damage.number, &damage.fraction, &damage.text, &damage.date,
+                                   &damage.json};
+      Prefs().Set(key, *values[static_cast<int>(holds)]);
+    }
+    for (const auto& [key, value] : damage.except) Prefs().Set(key, value);
+    ASSERT_TRUE(Prefs().Save());
+    try {
+      Launch();
+      FinishALevel();
+      Tap("homeBtn");
+      AwaitScene(SceneName::HOME_SCENE);
+      // Where the shop's and the hearts' keys are read.
+      const std::pair<const char*, const char*> kPopups[] = {
+          {"ShopBox", "ShopBox"}, {"InappBox", "packsPage"}, {"HeartBox", "HeartBox"}};
+      for (const auto& [entry, shown] : kPopups) {
+        Tap("Showcase");
+        Step(kAppearSeconds);
+        Tap(fmt::format("Open{}", entry));
+        Step(kAppearSeconds);
+        EXPECT_TRUE(IsShown(shown)) << entry;
+        Press(Key::Escape);
+        Step(kAppearSeconds);
+      }
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    Forget();
+  }
+}
 
 }  // namespace
 }  // namespace kestrum
