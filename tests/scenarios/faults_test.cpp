@@ -84,23 +84,30 @@ class AbuseTest : public PlayTest {
 };
 
 // Checks after every frame that progress only goes forward: the unlocked levels are never fewer
-// and coins never fall but in a frame that ends a tap, which is when the game spends them. A quit
-// game is launched again, and must find its progress stored.
+// and coins never fall but in a frame that ends a tap, which is when the game spends them. Each
+// relaunch must find that progress stored.
 class RandomPlay : public AbuseTest {
  protected:
+  static constexpr int kPurse = 6000;
+  static constexpr int kActionsPerRun = 300;
+
   void Play(bool showcase) {
     const auto seed = static_cast<uint32_t>(FromEnvironment("KESTRUM_RANDOM_SEED", 1));
     const int minutes = FromEnvironment("KESTRUM_RANDOM_MINUTES", 3);
     SCOPED_TRACE(fmt::format("replay with KESTRUM_RANDOM_SEED={}", seed));
     host.seed = seed;
     line.settings.showcase = showcase;
+    // Something to spend, so that purchases happen.
+    UseProfile::SetCoin(kPurse);
+    last.coin = kPurse;
     RandomPlayer player(*this, host, seed);
     const int64_t frames = int64_t{minutes} * 60 * VirtualHost::kFramesPerSecond;
     try {
       Launch();
       for (int actions = 1; framesPlayed < frames; ++actions) {
         player.Act();
-        if (game->HasQuit()) RelaunchKeepingProgress();
+        // Now and then the player closes the game, wherever it stands, and opens it again.
+        if (game->HasQuit() || actions % kActionsPerRun == 0) RelaunchKeepingProgress();
         // The transcript would grow for as long as the game runs.
         if (actions % 500 == 0) Forget();
       }
