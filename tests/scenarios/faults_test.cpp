@@ -1,10 +1,10 @@
 // The game under abuse, each time ending with a level that the scripted player finishes.
 //
-// RandomPlay plays a few minutes of game time with seed 1. To play the full hour, or to replay a
-// failure with the seed that it printed:
+// RandomPlay plays three minutes of game time with seed 1. For the full hour:
 //
-//   KESTRUM_RANDOM_MINUTES=60 KESTRUM_RANDOM_SEED=1 build/check/kestrum-tests
-//   --gtest_filter='RandomPlay.*'
+//   KESTRUM_RANDOM_MINUTES=60 build/check/kestrum-tests --gtest_filter='RandomPlay.*'
+//
+// and with KESTRUM_RANDOM_SEED=N, the seed that a failure printed, to replay it.
 
 #include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -315,11 +315,12 @@ class StoredGarbage : public AbuseTest {
 };
 
 TEST_F(StoredGarbage, NoKeyHoldingTheWrongTypeOrGarbageStopsALevelBeingPlayed) {
+  const std::vector<StoredKey> keys = GameKeys();
   for (const Damage& damage : kDamages) {
     SCOPED_TRACE(damage.name);
     Restart();
     Prefs().DeleteAll();
-    for (const auto& [key, holds] : GameKeys()) {
+    for (const auto& [key, holds] : keys) {
       const PrefValue* values[] = {&damage.number, &damage.fraction, &damage.text, &damage.date,
                                    &damage.json};
       Prefs().Set(key, *values[static_cast<int>(holds)]);
@@ -347,6 +348,11 @@ TEST_F(StoredGarbage, NoKeyHoldingTheWrongTypeOrGarbageStopsALevelBeingPlayed) {
       ADD_FAILURE() << error.what();
     }
     Forget();
+    // A key that the game writes and the table lacks would go untried.
+    ASSERT_TRUE(Prefs().Save());
+    for (const auto& [key, value] : PreferenceFile(data.Path() / "preferences.db").Load()) {
+      EXPECT_TRUE(std::ranges::count(keys, key, &StoredKey::key)) << key << " is not in GameKeys";
+    }
   }
 }
 
