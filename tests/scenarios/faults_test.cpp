@@ -295,17 +295,35 @@ struct Damage {
   std::vector<std::pair<const char*, PrefValue>> except;
 };
 
-const Damage kDamages[] = {
-    {"the wrong type", "seven", "loud", 7, 7, 2.5f},
-    {"garbage", "\xff\xfe", "0.5", "\xff\xfe\x01 \\/..", "12x", "[1,"},
-    {"the lowest numbers", StoredInt::kMin, -1e30f, "", "-9223372036854775808", "[1,-2147483648]"},
-    {"the highest numbers", StoredInt::kMax, std::numeric_limits<float>::quiet_NaN(),
-     std::string(100'000, 'x'), "9223372036854775807", "[1,2147483647]"},
-    {"the wrong shapes", -1, std::numeric_limits<float>::infinity(), "{}", "-1",
-     R"({"a": {"b": [null]}, "c": 1})"},
-    {"deep nesting", 0, 0.0f, std::string(100'000, '{'), std::string(100'000, '['),
-     std::string(100'000, '[')},
-};
+// Dates are encoded in the time zone of the running game.
+std::vector<Damage> Damages() {
+  return {
+      {"the wrong type", "seven", "loud", 7, 7, 2.5f},
+      {"garbage", "\xff\xfe", "0.5", "\xff\xfe\x01 \\/..", "12x", "[1,"},
+      // Also straight into the play scene, with a level that can't be loaded.
+      {"the lowest numbers",
+       StoredInt::kMin,
+       -1e30f,
+       "",
+       "-9223372036854775808",
+       "[1,-2147483648]",
+       {{"CURRENT_LEVEL", 1}}},
+      {"the highest numbers", StoredInt::kMax, std::numeric_limits<float>::quiet_NaN(),
+       std::string(100'000, 'x'), "9223372036854775807", "[1,2147483647]"},
+      {"the wrong shapes", -1, std::numeric_limits<float>::infinity(), "{}", "-1",
+       R"({"a": {"b": [null]}, "c": 1})"},
+      {"the earliest dates", 1, 1.0f, "1", StoredDate::Encode(StoredDate::kEarliest), "[1]"},
+      {"the latest dates",
+       1,
+       1.0f,
+       "1",
+       StoredDate::Encode(StoredDate::kLatest),
+       "[1]",
+       {{"is_unlimit_heart", 1}, {"heart", 0}}},
+      {"deep nesting", 0, 0.0f, std::string(100'000, '{'), std::string(100'000, '['),
+       std::string(100'000, '[')},
+  };
+}
 
 class StoredGarbage : public AbuseTest {
  protected:
@@ -316,7 +334,7 @@ class StoredGarbage : public AbuseTest {
 
 TEST_F(StoredGarbage, NoKeyHoldingTheWrongTypeOrGarbageStopsALevelBeingPlayed) {
   const std::vector<StoredKey> keys = GameKeys();
-  for (const Damage& damage : kDamages) {
+  for (const Damage& damage : Damages()) {
     SCOPED_TRACE(damage.name);
     Restart();
     Prefs().DeleteAll();
