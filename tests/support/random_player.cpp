@@ -32,7 +32,7 @@ LevelData* PlayedLevel() {
 
 void RandomPlayer::Act() {
   // Weights, in the order of the cases below.
-  static constexpr std::array kWeights{25, 8, 8, 25, 6, 3, 2, 6, 10, 10};
+  static constexpr std::array kWeights{25, 8, 8, 25, 6, 3, 2, 6, 10, 10, 2};
   std::discrete_distribution<int> pick(kWeights.begin(), kWeights.end());
   switch (pick(random)) {
     case 0: return TapAnyButton();
@@ -47,7 +47,8 @@ void RandomPlayer::Act() {
     case 6: return player.LoseFocus();
     case 7: return OpenDeveloperEntry();
     case 8: return Wait();
-    default: return ChooseLevel();
+    case 9: return ChooseLevel();
+    default: return GoAway();
   }
 }
 
@@ -160,6 +161,13 @@ void RandomPlayer::OpenDeveloperEntry() {
   }
   if (entries.empty()) return;
   player.Tap(entries[std::uniform_int_distribution<size_t>(0, entries.size() - 1)(random)]);
+}
+
+void RandomPlayer::GoAway() {
+  host.paused = true;
+  player.Step(Between(0, 2));
+  host.paused = false;
+  player.Step();
 }
 
 void RandomPlayer::Wait() {

@@ -9,10 +9,10 @@
 namespace kestrum {
 
 // A restless player: taps whatever answers and whatever doesn't, drags the tray both ways and its
-// pieces out onto the picture, presses every key the game reads, goes off and on line, and opens
-// the developer menu's entries where it shows. The same seed gives the same actions. An action runs
-// one frame at least, holds nothing of the game across frames and throws nothing of its own, so it
-// may come at any moment, also while a scene ends under it.
+// pieces out onto the picture, presses every key the game reads, goes off and on line and into the
+// background, and opens the developer menu's entries where it shows. The same seed gives the same
+// actions. An action runs one frame at least, holds nothing of the game across frames and throws
+// nothing of its own, so it may come at any moment, also while a scene ends under it.
 class RandomPlayer {
  public:
   RandomPlayer(Player& player, VirtualHost& host, uint32_t seed)
@@ -35,6 +35,8 @@ class RandomPlayer {
   void ToggleOnline();
   void OpenDeveloperEntry();
   void Wait();
+  // To the background and back.
+  void GoAway();
 
   Player& player;
   VirtualHost& host;
