@@ -13,7 +13,7 @@
 namespace kestrum {
 
 std::filesystem::path DataAtLevel(int level) {
-  const std::filesystem::path folder = "data";
+  std::filesystem::path folder = "data";
   std::filesystem::remove_all(folder);
   VirtualHost host;
   const Application application(host, {folder});

@@ -71,6 +71,7 @@ double MillisecondsPerFrame(int pieces) {
   BenchGame game(2, PackDots(pieces));
   game.BeginDrag();
   std::vector<double> frames;
+  frames.reserve(kUndrawnFrames);
   for (int i = 0; i < kUndrawnFrames; ++i) {
     frames.push_back(Milliseconds([&] {
       game.DragOn();

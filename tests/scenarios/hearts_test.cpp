@@ -1,6 +1,5 @@
 #include <charconv>
 
-#include "engine/ui/image.h"
 #include "game/framework/game_controller.h"
 #include "game/profile/heart_game.h"
 #include "game/profile/use_profile.h"
@@ -15,14 +14,6 @@ class HeartsScenario : public ShowcaseTest {
  protected:
   static Ref<HeartGame> Hearts() { return GameController::Instance()->heartGame; }
 
-  // How many hearts the heart popup shows as full.
-  static int FullHeartsShown() {
-    int full = 0;
-    for (int i = 1; i <= HeartGame::kMaxHearts; ++i) {
-      full += Shown<Image>(fmt::format("Heart_{}", i)).sprite->name == "heart_full";
-    }
-    return full;
-  }
   // The popup's countdown, "00:SS", in seconds.
   static int SecondsShown() {
     const std::string text = TextOf("txtTime");
@@ -61,17 +52,17 @@ TEST_F(HeartsScenario, AfterARefillAtLaunchTheNextHeartTakesAWholeCountdown) {
   Restart();
   LaunchInto(SceneName::HOME_SCENE);
   Open("HeartBox");
-  EXPECT_EQ(FullHeartsShown(), 3);
+  EXPECT_EQ(FullHearts(), 3);
   const int shown = SecondsShown();
   EXPECT_GT(shown, 20);
   EXPECT_LT(shown, 30);
 
   Step(shown - 1);
-  EXPECT_EQ(FullHeartsShown(), 3);
+  EXPECT_EQ(FullHearts(), 3);
   StepUntil([] { return UseProfile::Heart() == 4; }, 2.5);
   Step();
   // The box redraws its hearts only when it is set up or sells one; its countdown starts afresh.
-  EXPECT_EQ(FullHeartsShown(), 3);
+  EXPECT_EQ(FullHearts(), 3);
   EXPECT_EQ(SecondsShown(), 29);
 }
 

@@ -21,11 +21,6 @@ class LevelPopups : public ShowcaseTest {
   // The first one of a run is due at once.
   static void PutOffInterstitial() { GameController::Instance()->admobAds->countdownAds = 0; }
   static StateGame& PlayState() { return GamePlayController::Instance()->stateGame; }
-  static int FullStars() {
-    return static_cast<int>(std::ranges::count_if(Shown("Stars").Children(), [](const Node& star) {
-      return star.Get<Image>()->sprite->name == "star_full";
-    }));
-  }
 };
 
 TEST_F(LevelPopups, WinBoxAdvancesPastAnyCapOnceItsInterstitialHasClosed) {
@@ -69,7 +64,7 @@ TEST_F(LevelPopups, RatingBelowFiveThanksThePlayerAndStartsTheNextLevel) {
   EXPECT_FALSE(Answers("btnConfirm"));
   Tap("Star_4");
   Tap("Star_2");
-  EXPECT_EQ(FullStars(), 2);
+  EXPECT_EQ(CountShowing("Stars", "star_full"), 2);
 
   Forget();
   const Vec2 button = CenterOf(Shown("btnConfirm"));

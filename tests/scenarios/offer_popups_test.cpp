@@ -29,11 +29,6 @@ class OfferPopups : public ShowcaseTest {
     }
     Click("claimBtn");
   }
-  static int FullHearts() {
-    return static_cast<int>(std::ranges::count_if(Shown("Hearts").Children(), [](const Node& one) {
-      return one.Get<Image>()->sprite->name == "heart_full";
-    }));
-  }
 };
 
 TEST_F(OfferPopups, AHeartTakes15CoinsButNeeds215) {

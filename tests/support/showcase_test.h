@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/framework/scene_name.h"
 #include "game/profile/use_profile.h"
@@ -45,6 +46,15 @@ class ShowcaseTest : public GameTest {
     if (Node* found = Shown(popup).Find(name)) return *found;
     throw std::runtime_error(fmt::format("{} has no {}", popup, name));
   }
+  // How many children of `row` show the sprite named `sprite`.
+  static int CountShowing(std::string_view row, std::string_view sprite) {
+    return static_cast<int>(std::ranges::count_if(Shown(row).Children(), [&](const Node& one) {
+      const auto* image = one.Get<Image>();
+      return image && image->sprite && image->sprite->name == sprite;
+    }));
+  }
+  // Of the heart popup.
+  static int FullHearts() { return CountShowing("Hearts", "heart_full"); }
   static bool Answers(std::string_view button) { return Shown<Button>(button).IsInteractable(); }
   // Whether that text shows on the node or below it.
   static bool Says(const Node& node, std::string_view wanted) {

@@ -7,6 +7,7 @@
 
 #include "drive/node_tree.h"
 #include "drive/virtual_game.h"
+#include "engine/core/strings.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
@@ -38,9 +39,8 @@ class Arguments {
   Vec2 Point() { return Vec2{Next<float>("X"), Next<float>("Y")}; }
   std::string Rest() {
     std::string rest;
-    std::getline(stream >> std::ws, rest);
-    rest.erase(rest.find_last_not_of(" \t\r") + 1);
-    return rest;
+    std::getline(stream, rest);
+    return std::string(Trim(rest));
   }
   void End() {
     if (const std::string rest = Rest(); !rest.empty()) throw BadCommand("unexpected " + rest);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace kestrum {
@@ -22,5 +23,8 @@ class Time {
   // A wait this close to its end has ended, so that thirty frames of 1/60 make half a second.
   static constexpr double kTolerance = 1e-5;
 };
+
+// For the clocks above and the timers on them, which count seconds in a double.
+constexpr double InSeconds(std::chrono::duration<double> span) { return span.count(); }
 
 }  // namespace kestrum

@@ -5,13 +5,12 @@
 #include "engine/core/main_thread.h"
 #include "engine/net/http.h"
 #include "engine/streams/subject.h"
+#include "engine/time/time.h"
 
 namespace kestrum {
 namespace {
 
 constexpr int kTooManyRequests = 429;
-
-double InSeconds(std::chrono::duration<double> span) { return span.count(); }
 
 }  // namespace
 

@@ -11,8 +11,6 @@
 namespace kestrum {
 namespace {
 
-double ToSeconds(std::chrono::duration<double> span) { return span.count(); }
-
 std::optional<Url> Endpoint(const std::string& address) {
   std::optional<Url> url = Url::Parse(address);
   if (!url) return std::nullopt;
@@ -60,7 +58,7 @@ void SocketManager::Attempt() {
                       !dismissed);
               },
       });
-  timer = RealTimer(ToSeconds(options.timeout)).Subscribe(this, [this](Pulse) {
+  timer = RealTimer(InSeconds(options.timeout)).Subscribe(this, [this](Pulse) {
     OnEnd(Socket::kConnectTimeout, "the server did not answer in time", true);
   });
 }
@@ -88,8 +86,8 @@ void SocketManager::OnEnd(const char* event, const std::string& reason, bool may
 }
 
 void SocketManager::ScheduleRetry() {
-  const double delay = std::min(std::ldexp(ToSeconds(options.reconnectionDelay), retries),
-                                ToSeconds(options.reconnectionDelayMax));
+  const double delay = std::min(std::ldexp(InSeconds(options.reconnectionDelay), retries),
+                                InSeconds(options.reconnectionDelayMax));
   timer = RealTimer(delay * Random::Range(0.5f, 1.5f)).Subscribe(this, [this](Pulse) {
     Attempt();
     socket.Raise(Socket::kReconnecting, {++retries});
