@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <stdexcept>
 
 #include "engine/assets/skeleton_record.h"
@@ -113,8 +114,16 @@ AssetBundle AssetBundle::FromBytes(std::string_view bytes) {
   }
   // Last, because it is the costly step.
   for (const auto& [file, page] : pages) page->Prepare();
+  std::set<TexturePtr> later;
   if (root.Has("later")) {
-    for (const JsonField& file : root["later"].Items(0, kMaxEntries)) Lookup(pages, file)->Forget();
+    for (const JsonField& file : root["later"].Items(0, kMaxEntries)) {
+      const TexturePtr& page = Lookup(pages, file);
+      page->Forget();
+      later.insert(page);
+    }
+  }
+  for (const auto& [file, page] : pages) {
+    if (!later.contains(page)) bundle.soonPages.push_back(page);
   }
   return bundle;
 }

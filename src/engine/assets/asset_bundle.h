@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/json_field.h"
 #include "engine/render/sprite.h"
@@ -41,6 +42,9 @@ class AssetBundle {
   SpritePtr GetSprite(const JsonField& name) const;
   SkeletonDataPtr GetSkeleton(const JsonField& name) const;
 
+  // The pages that are ready to be drawn: all but those that the bundle marks for later.
+  const std::vector<TexturePtr>& SoonPages() const { return soonPages; }
+
   // Valid as long as the bundle; null when there is none.
   const JsonField* FindObject(std::string_view name) const;
 
@@ -61,6 +65,7 @@ class AssetBundle {
   Named<SpritePtr> sprites;
   Named<SkeletonDataPtr> skeletons;
   Named<JsonField> objects;
+  std::vector<TexturePtr> soonPages;
 };
 
 }  // namespace kestrum

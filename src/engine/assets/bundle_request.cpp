@@ -1,6 +1,7 @@
 #include "engine/assets/bundle_request.h"
 
 #include "engine/core/main_thread.h"
+#include "engine/host/host.h"
 
 namespace kestrum {
 
@@ -14,6 +15,15 @@ BundleRequest::BundleRequest(std::filesystem::path file) {
   };
   RunInBackground(this, kLocalPatience, std::move(load),
                   [this](Outcome result) { outcome = std::move(result); });
+}
+
+bool BundleRequest::KeepWaiting() {
+  if (!outcome) return true;
+  if (!outcome->bundle) return false;
+  const std::vector<TexturePtr>& pages = outcome->bundle->SoonPages();
+  if (pagesUploaded == pages.size() || !Host::Current().Upload(*pages[pagesUploaded])) return false;
+  ++pagesUploaded;
+  return true;
 }
 
 const AssetBundle* BundleRequest::Bundle() const {

@@ -19,7 +19,9 @@ class BundleRequest final : public CustomWait, public Object {
  public:
   explicit BundleRequest(std::filesystem::path file);
 
-  bool KeepWaiting() override { return !outcome; }
+  // Once the bundle is read, it also waits while its pages that are ready to be drawn go to the
+  // graphics card, one a frame, where there is one.
+  bool KeepWaiting() override;
 
   // Null while waiting and after a failure.
   const AssetBundle* Bundle() const;
@@ -33,6 +35,7 @@ class BundleRequest final : public CustomWait, public Object {
   };
 
   std::optional<Outcome> outcome;
+  size_t pagesUploaded = 0;
 };
 
 }  // namespace kestrum

@@ -11,6 +11,7 @@
 namespace kestrum {
 
 class DrawList;
+class Texture;
 
 enum class Impact { Medium, Heavy };
 
@@ -54,6 +55,12 @@ class Host {
   // The frame's draw list is built only when the Host wants it.
   virtual bool WantsPicture() const = 0;
   virtual void Present(const DrawList& picture) = 0;
+  // Sends a texture to the graphics card ahead of its first drawing, so that a frame that shows
+  // many new pictures need not send them all. False where nothing is drawn yet.
+  virtual bool Upload(Texture& texture) {
+    (void)texture;
+    return false;
+  }
 };
 
 }  // namespace kestrum

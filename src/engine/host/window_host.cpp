@@ -122,6 +122,12 @@ void WindowHost::Present(const DrawList& picture) {
   if (!joysticks) joysticks.emplace(SDL_INIT_JOYSTICK);
 }
 
+bool WindowHost::Upload(Texture& texture) {
+  if (!renderer) return false;
+  renderer->Upload(texture);
+  return true;
+}
+
 Vec2 WindowHost::ToScreen(int windowX, int windowY) const {
   glm::ivec2 size;
   SDL_GetWindowSize(window->Handle(), &size.x, &size.y);

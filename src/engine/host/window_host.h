@@ -39,6 +39,7 @@ class WindowHost final : public Host {
   void Vibrate(Impact impact) override;
   bool WantsPicture() const override { return !minimised; }
   void Present(const DrawList& picture) override;
+  bool Upload(Texture& texture) override;
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -19,6 +19,8 @@ class Renderer {
 
   // Fills `viewport`, in the pixels of the current framebuffer, and blacks out the rest.
   void Draw(const DrawList& picture, const Rect& viewport);
+  // What the first drawing of the texture at its full size would send, sent now.
+  void Upload(Texture& texture) { Bind(texture, false); }
 
   // Draws off screen, at the picture's own size.
   Pixels Capture(const DrawList& picture);
